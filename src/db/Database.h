@@ -1,0 +1,121 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace db {
+
+class Query;
+
+// A statement's parameter as it goes to the server: its value and its type.
+enum class FieldType { Unknown, Boolean, Integer, Float, String, Date, DateTime, Blob };
+
+struct BoundValue {
+    QVariant value;                         // null QVariant: SQL NULL
+    FieldType type = FieldType::Unknown;    // Unknown: the server infers the type from the statement
+};
+
+// The result of one statement; owns the libpq result.
+class Result {
+public:
+    Result() = default;
+    explicit Result(PGresult *r) : m_res(r) {}
+    Result(Result &&o) noexcept : m_res(o.m_res) { o.m_res = nullptr; }
+    Result &operator=(Result &&o) noexcept;
+    Result(const Result &) = delete;
+    Result &operator=(const Result &) = delete;
+    ~Result();
+    PGresult *get() const { return m_res; }
+    int rows() const;
+    int columns() const;
+    int affected() const;
+
+private:
+    PGresult *m_res = nullptr;
+};
+
+// The connection every query of the module runs on, found by its alias name
+// (any letter case). It either adopts a handle that the host opened (attach) or
+// logs in by itself from its parameter list (open), and then runs afterConnect.
+class Database : public QObject {
+    Q_OBJECT
+public:
+    explicit Database(QObject *parent = nullptr);
+    ~Database() override;
+
+    // Alias registry
+    void setAliasName(const QString &alias);
+    QString aliasName() const { return m_alias; }
+    static Database *find(const QString &alias);
+
+    // Parameter list: lines "KEY=VALUE". Changeable only while not connected.
+    QStringList params() const { return m_params; }
+    void setParams(const QStringList &lines);
+    QString param(const QString &key) const;
+
+    // Takes over an open connection handle: no login, no afterConnect. The handle
+    // stays the host's; close() and detach() never close it.
+    void attach(PGconn *handle);
+    void detach();
+    PGconn *handle() const { return m_conn; }
+    bool connected() const { return m_conn != nullptr; }
+
+    // Logs in from the parameter list (SERVER NAME: the database, USER NAME, PASSWORD;
+    // the rest of the connection comes from libpq's environment), then runs afterConnect.
+    void open();
+    // Closes every open dataset, then the connection (a handle of its own is closed,
+    // an adopted one is only let go).
+    void close();
+    std::function<void(Database &)> afterConnect;
+
+    // Transactions. Outside a transaction every statement commits on its own.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    void closeDataSets();
+
+    // Runs one statement with positional parameters ($1, ...); throws db::Error.
+    Result exec(const QString &sql, const std::vector<BoundValue> &params = {});
+
+    // Used by Query to know its open datasets.
+    void registerDataSet(Query *q);
+    void unregisterDataSet(Query *q);
+
+private:
+    void ensureConnected();
+    QString m_alias;
+    QStringList m_params;
+    PGconn *m_conn = nullptr;
+    bool m_ownsHandle = false;
+    bool m_inTransaction = false;
+    QList<QPointer<Query>> m_dataSets;
+};
+
+// Runs its scope inside a transaction: starts one, or joins the one already active
+// (then commit() leaves the decision to the outer owner). Rolls back when the scope
+// is left without commit().
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    void commit();
+    void rollback();
+    bool joined() const { return m_joined; }
+
+private:
+    Database &m_db;
+    bool m_joined;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,776 @@
+#include "Query.h"
+
+#include "Error.h"
+#include "SqlText.h"
+#include "UpdateSql.h"
+#include "Values.h"
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+FieldType typeOfOid(Oid oid)
+{
+    switch (oid) {
+    case 16: return FieldType::Boolean;
+    case 21: case 23: return FieldType::Integer;
+    case 20: case 700: case 701: case 1700: return FieldType::Float;
+    case 1082: return FieldType::Date;
+    case 1114: case 1184: return FieldType::DateTime;
+    case 17: return FieldType::Blob;
+    default: return FieldType::String;
+    }
+}
+
+QDateTime parseServerDateTime(const char *s, int len)
+{
+    // "yyyy-MM-dd[ HH:mm:ss[.ffffff]][+tz]", as the server writes it in ISO style.
+    auto num = [&](int from, int n) {
+        int v = 0;
+        for (int i = from; i < from + n && i < len; ++i)
+            v = v * 10 + (s[i] - '0');
+        return v;
+    };
+    if (len < 10)
+        return {};
+    const QDate d(num(0, 4), num(5, 2), num(8, 2));
+    if (len < 19)
+        return QDateTime(d, QTime(0, 0));
+    int ms = 0;
+    if (len > 20 && s[19] == '.') {
+        int digits = 0;
+        for (int i = 20; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+            if (digits < 3)
+                ms = ms * 10 + (s[i] - '0');
+        for (; digits < 3; ++digits)
+            ms *= 10;
+    }
+    return QDateTime(d, QTime(num(11, 2), num(14, 2), num(17, 2), ms));
+}
+
+QVariant parseValue(FieldType t, const char *s, int len)
+{
+    switch (t) {
+    case FieldType::Boolean: return QVariant(len > 0 && s[0] == 't');
+    case FieldType::Integer: return QVariant(QByteArray::fromRawData(s, len).toInt());
+    case FieldType::Float: return QVariant(QByteArray::fromRawData(s, len).toDouble());
+    case FieldType::Date:
+    case FieldType::DateTime: return QVariant(parseServerDateTime(s, len));
+    case FieldType::Blob:
+        if (len >= 2 && s[0] == '\\' && s[1] == 'x')
+            return QVariant(QByteArray::fromHex(QByteArray::fromRawData(s + 2, len - 2)));
+        {
+            size_t n = 0;
+            unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
+            QByteArray b(reinterpret_cast<const char *>(raw), qsizetype(n));
+            PQfreemem(raw);
+            return QVariant(b);
+        }
+    default: return QVariant(QString::fromUtf8(s, len));
+    }
+}
+
+// A value brought to the type of the field it is written into.
+QVariant coerce(const QVariant &v, FieldType t, const QString &fieldName)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+        return {};
+    switch (t) {
+    case FieldType::Float: {
+        if (v.typeId() == QMetaType::QString) {
+            double d = 0;
+            if (!parseNumber(v.toString(), &d))
+                throw Error(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                                .arg(v.toString(), fieldName));
+            return d;
+        }
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("Invalid value for field '%1'").arg(fieldName));
+        return d;
+    }
+    case FieldType::Integer: {
+        double d = 0;
+        if (v.typeId() == QMetaType::QString ? parseNumber(v.toString(), &d) : (d = v.toDouble(), v.canConvert<double>()))
+            return int(d);
+        throw Error(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), fieldName));
+    }
+    case FieldType::Date:
+    case FieldType::DateTime: {
+        QDateTime dt;
+        if (v.typeId() == QMetaType::QString)
+            dt = parseDateTime(v.toString());
+        else if (v.typeId() == QMetaType::QDate)
+            dt = QDateTime(v.toDate(), QTime(0, 0));
+        else if (v.typeId() == QMetaType::Double)
+            dt = fromDayCount(v.toDouble());
+        else
+            dt = v.toDateTime();
+        if (!dt.isValid())
+            throw Error(QStringLiteral("'%1' is not a valid date and time").arg(v.toString()));
+        return dt;
+    }
+    case FieldType::Boolean: return v.toBool();
+    case FieldType::Blob: return v.toByteArray();
+    case FieldType::String:
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QDateTime)
+            return textOf(v);
+        return v.toString();
+    default: return v;
+    }
+}
+
+} // namespace
+
+// ---- Param ----
+
+void Param::setValue(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: set(v.toDouble(), FieldType::Float); break;
+    case QMetaType::Int: case QMetaType::Short: set(v.toInt(), FieldType::Integer); break;
+    case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong: set(v.toDouble(), FieldType::Float); break;
+    case QMetaType::QDateTime: set(v, FieldType::DateTime); break;
+    case QMetaType::QDate: set(QDateTime(v.toDate(), QTime(0, 0)), FieldType::DateTime); break;
+    case QMetaType::Bool: set(v, FieldType::Boolean); break;
+    case QMetaType::QByteArray: set(v, FieldType::Blob); break;
+    case QMetaType::QString: set(v, FieldType::String); break;
+    default: m_value = QVariant(); break;
+    }
+}
+
+// ---- Field ----
+
+QVariant Field::value() const { return m_query->currentValue(m_index); }
+QVariant Field::oldValue() const { return m_query->originalValue(m_index); }
+bool Field::isNull() const { return value().isNull(); }
+QString Field::asString() const { return textOf(value()); }
+double Field::asFloat() const { return value().toDouble(); }
+int Field::asInteger() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::Double ? int(v.toDouble()) : v.toInt();
+}
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QString)
+        return parseDateTime(v.toString());
+    return v.toDateTime();
+}
+bool Field::asBoolean() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || v.toString() == QLatin1String("1");
+    return v.toBool();
+}
+QByteArray Field::asBytes() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
+}
+
+void Field::setValue(const QVariant &v) { m_query->setCurrentValue(m_index, coerce(v, m_type, m_name)); }
+void Field::setAsString(const QString &text) { setValue(text); }
+
+bool Field::modified() const
+{
+    if (m_query->state() != Query::State::Edit && m_query->state() != Query::State::Insert)
+        return false;
+    if (size_t(m_index) < m_query->m_buffer.blobChanged.size() && m_query->m_buffer.blobChanged[size_t(m_index)])
+        return true;
+    return false;
+}
+
+QString Field::formatValue(const QVariant &v) const
+{
+    if (v.isNull())
+        return {};
+    if (!m_format.isEmpty() && (m_type == FieldType::Float || m_type == FieldType::Integer))
+        return formatNumber(v.toDouble(), m_format);
+    if (!m_format.isEmpty() && (m_type == FieldType::Date || m_type == FieldType::DateTime))
+        return v.toDateTime().toString(m_format);
+    if (m_type == FieldType::Blob)
+        return QString::fromUtf8(v.toByteArray());
+    return textOf(v);
+}
+
+// ---- Query ----
+
+Query::Query(QObject *parent, const QString &databaseName) : QObject(parent), m_databaseName(databaseName) {}
+
+Query::~Query()
+{
+    if (m_openOn)
+        m_openOn->unregisterDataSet(this);
+}
+
+Database *Query::database() const
+{
+    Database *d = Database::find(m_databaseName);
+    if (!d)
+        throw Error(QStringLiteral("Unknown database: %1").arg(m_databaseName));
+    return d;
+}
+
+void Query::setSql(const QStringList &lines)
+{
+    close();
+    m_sql = lines;
+    reparse();
+}
+
+void Query::addSql(const QString &line)
+{
+    close();
+    m_sql << line;
+    reparse();
+}
+
+void Query::reparse()
+{
+    const ParsedSql p = parseNamedParameters(sqlText());
+    m_parsedText = p.text;
+    m_paramOrder = p.names;
+    QList<Param> next;
+    for (const QString &n : p.names) {
+        Param np(n);
+        for (const Param &old : m_params)
+            if (old.name().compare(n, Qt::CaseInsensitive) == 0) {
+                np = old;
+                break;
+            }
+        next << np;
+    }
+    m_params = next;
+}
+
+Param *Query::findParam(const QString &name)
+{
+    for (Param &p : m_params)
+        if (p.name().compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+Param &Query::paramByName(const QString &name)
+{
+    if (Param *p = findParam(name))
+        return *p;
+    throw Error(QStringLiteral("%1: Parameter '%2' not found").arg(objectName(), name));
+}
+
+std::vector<BoundValue> Query::bindParams(const QStringList &names) const
+{
+    std::vector<BoundValue> out;
+    out.reserve(size_t(names.size()));
+    for (const QString &n : names) {
+        BoundValue b;
+        for (const Param &p : m_params)
+            if (p.name().compare(n, Qt::CaseInsensitive) == 0) {
+                b.value = p.value();
+                b.type = p.type();
+                break;
+            }
+        out.push_back(b);
+    }
+    return out;
+}
+
+void Query::open()
+{
+    if (active())
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    Database *d = database();
+    Result r = d->exec(m_parsedText, bindParams(m_paramOrder));
+    PGresult *res = r.get();
+    m_fields.clear();
+    m_rows.clear();
+    m_deleted.clear();
+    const int cols = PQnfields(res);
+    const int rows = PQntuples(res);
+    std::vector<FieldType> types(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
+        types[size_t(c)] = typeOfOid(PQftype(res, c));
+        m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), types[size_t(c)]));
+    }
+    m_rows.resize(size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        Row &row = m_rows[size_t(i)];
+        row.cur.resize(size_t(cols));
+        for (int c = 0; c < cols; ++c)
+            if (!PQgetisnull(res, i, c))
+                row.cur[size_t(c)] = parseValue(types[size_t(c)], PQgetvalue(res, i, c), PQgetlength(res, i, c));
+        row.orig = row.cur;
+    }
+    m_openOn = d;
+    d->registerDataSet(this);
+    m_state = State::Browse;
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    emit dataReset();
+    emit stateChanged();
+    emit currentChanged(m_cur);
+    if (afterOpen)
+        afterOpen(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Query::close()
+{
+    if (!active())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    m_state = State::Inactive;
+    m_rows.clear();
+    m_deleted.clear();
+    m_fields.clear();
+    m_buffer = Row();
+    m_cur = -1;
+    m_eof = m_bof = true;
+    if (m_openOn)
+        m_openOn->unregisterDataSet(this);
+    m_openOn = nullptr;
+    emit dataReset();
+    emit stateChanged();
+    if (afterClose)
+        afterClose(*this);
+}
+
+void Query::refresh()
+{
+    const int at = m_cur;
+    close();
+    open();
+    if (at > 0 && at < recordCount())
+        moveTo(at);
+}
+
+int Query::execSql()
+{
+    Result r = database()->exec(m_parsedText, bindParams(m_paramOrder));
+    return r.affected();
+}
+
+Field *Query::findField(const QString &name)
+{
+    for (auto &f : m_fields)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field &Query::fieldByName(const QString &name)
+{
+    if (Field *f = findField(name))
+        return *f;
+    throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName(), name));
+}
+
+QStringList Query::fieldNames() const
+{
+    QStringList l;
+    for (const auto &f : m_fields)
+        l << f->fieldName();
+    return l;
+}
+
+void Query::ensureActive(const char *what) const
+{
+    if (!active())
+        throw Error(QStringLiteral("%1: Cannot perform this operation on a closed dataset (%2)")
+                        .arg(objectName(), QLatin1String(what)));
+}
+
+void Query::setState(State s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    emit stateChanged();
+}
+
+void Query::setCurrent(int row, bool notify)
+{
+    if (row == m_cur)
+        return;
+    if (notify && beforeScroll)
+        beforeScroll(*this);
+    m_cur = row;
+    emit currentChanged(m_cur);
+    if (notify && afterScroll)
+        afterScroll(*this);
+}
+
+void Query::first()
+{
+    ensureActive("first");
+    checkBrowseMode();
+    setCurrent(m_rows.empty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rows.empty();
+}
+
+void Query::last()
+{
+    ensureActive("last");
+    checkBrowseMode();
+    setCurrent(int(m_rows.size()) - 1);
+    m_eof = true;
+    m_bof = m_rows.empty();
+}
+
+void Query::next()
+{
+    ensureActive("next");
+    checkBrowseMode();
+    if (m_cur + 1 < int(m_rows.size())) {
+        setCurrent(m_cur + 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior()
+{
+    ensureActive("prior");
+    checkBrowseMode();
+    if (m_cur > 0) {
+        setCurrent(m_cur - 1);
+        m_eof = false;
+        m_bof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::moveTo(int row)
+{
+    ensureActive("moveTo");
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    checkBrowseMode();
+    setCurrent(row);
+    m_bof = m_eof = false;
+}
+
+bool Query::locate(const QString &fieldName, const QVariant &value)
+{
+    Field &f = fieldByName(fieldName);
+    const QString wanted = textOf(value);
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (textOf(m_rows[size_t(i)].cur[size_t(f.index())]) == wanted) {
+            moveTo(i);
+            return true;
+        }
+    return false;
+}
+
+QVariant Query::valueAt(int row, int col) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || col < 0 || col >= int(m_fields.size()))
+        return {};
+    if (row == m_cur && (m_state == State::Edit || m_state == State::Insert))
+        return m_buffer.cur[size_t(col)];
+    return m_rows[size_t(row)].cur[size_t(col)];
+}
+
+QVariant Query::currentValue(int col) const
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return m_buffer.cur[size_t(col)];
+    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+        return {};
+    return m_rows[size_t(m_cur)].cur[size_t(col)];
+}
+
+QVariant Query::originalValue(int col) const
+{
+    if (m_state == State::Insert)
+        return {};
+    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+        return {};
+    return m_rows[size_t(m_cur)].orig[size_t(col)];
+}
+
+void Query::setCurrentValue(int col, const QVariant &v)
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
+    QVariant &slot = m_buffer.cur[size_t(col)];
+    if (m_fields[size_t(col)]->isBlob())
+        m_buffer.blobChanged[size_t(col)] = true;
+    if (slot == v && slot.isNull() == v.isNull())
+        return;
+    slot = v;
+    emit fieldChanged(m_cur, col);
+}
+
+void Query::insert()
+{
+    ensureActive("insert");
+    checkBrowseMode();
+    if (beforeInsert)
+        beforeInsert(*this);
+    const int at = m_cur < 0 ? 0 : m_cur;
+    Row r;
+    r.cur.resize(m_fields.size());
+    r.orig.resize(m_fields.size());
+    r.status = RowStatus::Inserted;
+    m_rows.insert(m_rows.begin() + at, r);
+    m_buffer = r;
+    m_buffer.blobChanged.assign(m_fields.size(), false);
+    m_cur = at;
+    m_eof = m_bof = false;
+    emit rowInserted(at);
+    emit currentChanged(at);
+    setState(State::Insert);
+    if (afterInsert)
+        afterInsert(*this);
+}
+
+void Query::append()
+{
+    ensureActive("append");
+    checkBrowseMode();
+    if (beforeInsert)
+        beforeInsert(*this);
+    Row r;
+    r.cur.resize(m_fields.size());
+    r.orig.resize(m_fields.size());
+    r.status = RowStatus::Inserted;
+    m_rows.push_back(r);
+    m_buffer = r;
+    m_buffer.blobChanged.assign(m_fields.size(), false);
+    m_cur = int(m_rows.size()) - 1;
+    m_eof = m_bof = false;
+    emit rowInserted(m_cur);
+    emit currentChanged(m_cur);
+    setState(State::Insert);
+    if (afterInsert)
+        afterInsert(*this);
+}
+
+void Query::edit()
+{
+    ensureActive("edit");
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (m_rows.empty()) {
+        insert();
+        return;
+    }
+    if (beforeEdit)
+        beforeEdit(*this);
+    m_buffer = m_rows[size_t(m_cur)];
+    m_buffer.blobChanged.assign(m_fields.size(), false);
+    setState(State::Edit);
+    if (afterEdit)
+        afterEdit(*this);
+}
+
+void Query::post()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    Row &row = m_rows[size_t(m_cur)];
+    const bool inserting = m_state == State::Insert;
+    const std::vector<QVariant> before = row.cur;
+    row.cur = m_buffer.cur;
+    if (!inserting && row.status == RowStatus::Unmodified)
+        row.status = RowStatus::Modified;
+    if (row.seq == 0)
+        row.seq = ++m_seq;
+    if (!m_cachedUpdates && m_update) {
+        // Without cached updates a posted record is written at once.
+        try {
+            applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row.cur, row.orig);
+        } catch (...) {
+            row.cur = before;
+            throw;
+        }
+        row.orig = row.cur;
+        row.status = RowStatus::Unmodified;
+        row.seq = 0;
+    }
+    m_buffer = Row();
+    setState(State::Browse);
+    emit rowChanged(m_cur);
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Query::cancel()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    if (beforeCancel)
+        beforeCancel(*this);
+    const bool inserting = m_state == State::Insert;
+    m_buffer = Row();
+    if (inserting) {
+        const int at = m_cur;
+        m_rows.erase(m_rows.begin() + at);
+        emit rowRemoved(at);
+        if (m_cur >= int(m_rows.size()))
+            m_cur = int(m_rows.size()) - 1;
+        emit currentChanged(m_cur);
+    }
+    setState(State::Browse);
+    if (!inserting)
+        emit rowChanged(m_cur);
+    m_eof = m_rows.empty();
+    if (afterCancel)
+        afterCancel(*this);
+}
+
+void Query::checkBrowseMode()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        post();
+}
+
+void Query::deleteRecord()
+{
+    ensureActive("delete");
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (m_rows.empty())
+        throw Error(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
+    if (m_state == State::Edit)
+        cancel();
+    if (beforeDelete)
+        beforeDelete(*this);
+    const int at = m_cur;
+    Row row = m_rows[size_t(at)];
+    if (!m_cachedUpdates && m_update) {
+        applyRow(UpdateKind::Delete, row.cur, row.orig);
+    } else if (row.status != RowStatus::Inserted) {
+        if (row.seq == 0)
+            row.seq = ++m_seq;
+        m_deleted.push_back(row);
+    }
+    m_rows.erase(m_rows.begin() + at);
+    emit rowRemoved(at);
+    if (m_cur >= int(m_rows.size()))
+        m_cur = int(m_rows.size()) - 1;
+    m_eof = m_rows.empty();
+    emit currentChanged(m_cur);
+    if (afterDelete)
+        afterDelete(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+Query::RowStatus Query::rowStatus() const
+{
+    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+        return RowStatus::Unmodified;
+    return m_rows[size_t(m_cur)].status;
+}
+
+void Query::setUpdateObject(UpdateSql *u)
+{
+    m_update = u;
+    if (u)
+        u->setDataSet(this);
+}
+
+bool Query::updatesPending() const
+{
+    if (!m_deleted.empty())
+        return true;
+    for (const Row &r : m_rows)
+        if (r.status != RowStatus::Unmodified)
+            return true;
+    return false;
+}
+
+void Query::applyRow(UpdateKind kind, const std::vector<QVariant> &cur, const std::vector<QVariant> &orig)
+{
+    if (!m_update)
+        throw Error(QStringLiteral("%1: No update object to write the changes").arg(objectName()));
+    m_update->apply(kind, cur, orig);
+}
+
+void Query::applyUpdates()
+{
+    checkBrowseMode();
+    struct Pending { quint64 seq; UpdateKind kind; const Row *row; };
+    std::vector<Pending> pending;
+    for (const Row &r : m_deleted)
+        pending.push_back({r.seq, UpdateKind::Delete, &r});
+    for (const Row &r : m_rows)
+        if (r.status != RowStatus::Unmodified)
+            pending.push_back({r.seq, r.status == RowStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &r});
+    std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) { return a.seq < b.seq; });
+    for (const Pending &p : pending)
+        applyRow(p.kind, p.row->cur, p.row->orig);
+}
+
+void Query::commitUpdates()
+{
+    m_deleted.clear();
+    for (Row &r : m_rows) {
+        r.orig = r.cur;
+        r.status = RowStatus::Unmodified;
+        r.seq = 0;
+    }
+}
+
+void Query::cancelUpdates()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        cancel();
+    std::vector<Row> kept;
+    for (Row &r : m_rows) {
+        if (r.status == RowStatus::Inserted)
+            continue;
+        r.cur = r.orig;
+        r.status = RowStatus::Unmodified;
+        r.seq = 0;
+        kept.push_back(std::move(r));
+    }
+    for (Row &r : m_deleted) {
+        r.cur = r.orig;
+        r.status = RowStatus::Unmodified;
+        r.seq = 0;
+        kept.push_back(std::move(r));
+    }
+    m_deleted.clear();
+    m_rows = std::move(kept);
+    if (m_cur >= int(m_rows.size()))
+        m_cur = int(m_rows.size()) - 1;
+    if (m_cur < 0 && !m_rows.empty())
+        m_cur = 0;
+    m_eof = m_rows.empty();
+    emit dataReset();
+    emit currentChanged(m_cur);
+}
+
+void Query::enableControls()
+{
+    if (m_controlsDisabled > 0 && --m_controlsDisabled == 0) {
+        emit dataReset();
+        emit currentChanged(m_cur);
+    }
+}
+
+} // namespace db

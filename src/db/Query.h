@@ -1,0 +1,241 @@
+#pragma once
+#include "Database.h"
+
+namespace db { class UpdateSql; }
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Query;
+class UpdateSql;
+
+// One named parameter of a query: a value with the type it is bound as.
+class Param {
+public:
+    explicit Param(const QString &name = {}) : m_name(name) {}
+    QString name() const { return m_name; }
+    FieldType type() const { return m_type; }
+    QVariant value() const { return m_value; }
+    bool isNull() const { return m_value.isNull(); }
+
+    void setAsFloat(double v) { set(v, FieldType::Float); }
+    void setAsInteger(int v) { set(v, FieldType::Integer); }
+    void setAsString(const QString &v) { set(v, FieldType::String); }
+    void setAsDateTime(const QDateTime &v) { set(v, FieldType::DateTime); }
+    void setAsDate(const QDateTime &v) { set(v, FieldType::Date); }
+    void setAsBoolean(bool v) { set(v, FieldType::Boolean); }
+    void setAsBlob(const QByteArray &v) { set(v, FieldType::Blob); }
+    // A value of any kind, bound by its own type (a double as a number, a text as text...).
+    void setValue(const QVariant &v);
+    // Null, keeping the type the parameter was bound as.
+    void clear() { m_value = QVariant(); }
+
+private:
+    void set(const QVariant &v, FieldType t) { m_value = v; m_type = t; }
+    QString m_name;
+    QVariant m_value;
+    FieldType m_type = FieldType::Unknown;
+};
+
+// A column of a query's result, read and written on the current record.
+class Field {
+public:
+    Field(Query *q, int index, const QString &name, FieldType type)
+        : m_query(q), m_index(index), m_name(name), m_type(type) {}
+    QString fieldName() const { return m_name; }
+    int index() const { return m_index; }
+    FieldType dataType() const { return m_type; }
+    bool isBlob() const { return m_type == FieldType::Blob; }
+
+    QVariant value() const;
+    QVariant oldValue() const;
+    bool isNull() const;
+    QString asString() const;   // the text form (empty for null)
+    double asFloat() const;     // 0 for null
+    int asInteger() const;      // 0 for null
+    QDateTime asDateTime() const;
+    bool asBoolean() const;
+    QByteArray asBytes() const;
+
+    // Writing needs the dataset in insert or edit state. Values are converted to
+    // the field's type; an empty text becomes null.
+    void setValue(const QVariant &v);
+    void setAsString(const QString &text);
+    void setAsFloat(double v) { setValue(v); }
+    void setAsInteger(int v) { setValue(v); }
+    void setAsDateTime(const QDateTime &v) { setValue(v); }
+    void clear() { setValue(QVariant()); }
+    bool modified() const; // changed in the record being edited
+
+    // Presentation
+    QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
+    void setDisplayLabel(const QString &l) { m_label = l; }
+    QString displayFormat() const { return m_format; }
+    void setDisplayFormat(const QString &f) { m_format = f; }
+    // The text a grid or label shows: numbers through a mask such as "###,##0.00",
+    // dates through a Qt date format, otherwise the text form.
+    QString displayText() const { return formatValue(value()); }
+    QString formatValue(const QVariant &v) const;
+
+private:
+    Query *m_query;
+    int m_index;
+    QString m_name;
+    FieldType m_type;
+    QString m_label;
+    QString m_format;
+};
+
+// A query dataset: SQL text as lines with named parameters, all rows kept in memory
+// with a cursor, the states of a dataset, events, and cached updates written back
+// through an UpdateSql.
+class Query : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    enum class UpdateKind { Modify, Insert, Delete };
+    using Handler = std::function<void(Query &)>;
+
+    explicit Query(QObject *parent = nullptr, const QString &databaseName = QStringLiteral("Data_Base"));
+    ~Query() override;
+
+    // Connection
+    void setDatabaseName(const QString &alias) { m_databaseName = alias; }
+    QString databaseName() const { return m_databaseName; }
+    Database *database() const;
+
+    // SQL as lines; any change closes the dataset and renews the parameter list
+    // (values of parameters whose names remain are kept).
+    QStringList sql() const { return m_sql; }
+    void setSql(const QStringList &lines);
+    void setSql(const QString &text) { setSql(text.split(QLatin1Char('\n'))); }
+    void addSql(const QString &line);
+    void clearSql() { setSql(QStringList()); }
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    // Parameters
+    Param &paramByName(const QString &name);
+    Param *findParam(const QString &name);
+    QList<Param> &params() { return m_params; }
+
+    // Opening and running
+    void open();
+    void close();
+    void refresh();              // reopen, staying on the same row number when it still exists
+    int execSql();               // runs the statement; returns the rows it touched
+    bool active() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+
+    // Fields
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &field(int i) { return *m_fields.at(size_t(i)); }
+    Field *findField(const QString &name);
+    Field &fieldByName(const QString &name);
+    QStringList fieldNames() const;
+
+    // Cursor
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    int recNo() const { return m_cur; } // 0-based, -1 when empty
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    bool locate(const QString &fieldName, const QVariant &value);
+
+    // A value of any row without moving the cursor (for views).
+    QVariant valueAt(int row, int col) const;
+
+    // Editing
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    void checkBrowseMode(); // posts a pending edit
+
+    // Cached updates
+    void setCachedUpdates(bool on) { m_cachedUpdates = on; }
+    bool cachedUpdates() const { return m_cachedUpdates; }
+    void setUpdateObject(UpdateSql *u);
+    UpdateSql *updateObject() const { return m_update; }
+    bool updatesPending() const;
+    void applyUpdates();   // writes every pending change through the update object
+    void commitUpdates();  // the pending changes become the rows' original state
+    void cancelUpdates();  // every pending change is undone
+    enum class RowStatus { Unmodified, Modified, Inserted };
+    RowStatus rowStatus() const;
+
+    // Events
+    Handler beforeOpen, afterOpen, beforeClose, afterClose;
+    Handler beforeInsert, afterInsert, beforeEdit, afterEdit;
+    Handler beforePost, afterPost, beforeCancel, afterCancel;
+    Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
+
+    // Control of data-aware views
+    void disableControls() { ++m_controlsDisabled; }
+    void enableControls();
+    bool controlsDisabled() const { return m_controlsDisabled > 0; }
+
+signals:
+    void stateChanged();
+    void dataReset();                  // opened, closed, reopened, changes cancelled
+    void rowChanged(int row);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void currentChanged(int row);
+    void fieldChanged(int row, int column);
+
+private:
+    friend class Field;
+    friend class UpdateSql;
+    struct Row {
+        std::vector<QVariant> cur;
+        std::vector<QVariant> orig;
+        RowStatus status = RowStatus::Unmodified;
+        quint64 seq = 0;     // order of the first pending change
+        std::vector<bool> blobChanged;
+    };
+    std::vector<BoundValue> bindParams(const QStringList &names) const;
+    void reparse();
+    void ensureActive(const char *what) const;
+    void setState(State s);
+    void setCurrent(int row, bool notify = true);
+    QVariant currentValue(int col) const;
+    QVariant originalValue(int col) const;
+    void setCurrentValue(int col, const QVariant &v);
+    void applyRow(UpdateKind kind, const std::vector<QVariant> &cur, const std::vector<QVariant> &orig);
+    void notifyData();
+
+    QString m_databaseName;
+    QStringList m_sql;
+    QStringList m_paramOrder;
+    QString m_parsedText;
+    QList<Param> m_params;
+    State m_state = State::Inactive;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_deleted;
+    Row m_buffer;            // the record being inserted or edited
+    int m_cur = -1;
+    bool m_eof = true, m_bof = true;
+    bool m_cachedUpdates = false;
+    UpdateSql *m_update = nullptr;
+    quint64 m_seq = 0;
+    int m_controlsDisabled = 0;
+    QPointer<Database> m_openOn;
+};
+
+} // namespace db

@@ -1,0 +1,59 @@
+#include "UpdateSql.h"
+
+#include "Error.h"
+#include "SqlText.h"
+
+namespace db {
+
+QStringList &UpdateSql::sql(Query::UpdateKind kind)
+{
+    switch (kind) {
+    case Query::UpdateKind::Insert: return insertSql;
+    case Query::UpdateKind::Delete: return deleteSql;
+    default: return modifySql;
+    }
+}
+
+void UpdateSql::apply(Query::UpdateKind kind)
+{
+    if (!m_dataSet)
+        throw Error(QStringLiteral("%1: no data set").arg(objectName()));
+    std::vector<QVariant> cur, orig;
+    for (int i = 0; i < m_dataSet->fieldCount(); ++i) {
+        cur.push_back(m_dataSet->field(i).value());
+        orig.push_back(m_dataSet->field(i).oldValue());
+    }
+    apply(kind, cur, orig);
+}
+
+void UpdateSql::apply(Query::UpdateKind kind, const std::vector<QVariant> &cur, const std::vector<QVariant> &orig)
+{
+    if (!m_dataSet)
+        throw Error(QStringLiteral("%1: no data set").arg(objectName()));
+    const QString text = sql(kind).join(QLatin1Char('\n'));
+    if (isBlankStatement(text))
+        return;
+    const ParsedSql p = parseNamedParameters(text);
+    std::vector<BoundValue> values;
+    values.reserve(size_t(p.names.size()));
+    for (const QString &name : p.names) {
+        QString col = name;
+        bool old = false;
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            const QString bare = name.mid(4);
+            // A column really named OLD_x wins over the old value of x.
+            if (!m_dataSet->findField(name) && m_dataSet->findField(bare)) {
+                col = bare;
+                old = true;
+            }
+        }
+        Field *f = m_dataSet->findField(col);
+        if (!f)
+            throw Error(QStringLiteral("%1: Field '%2' not found").arg(m_dataSet->objectName(), col));
+        const size_t i = size_t(f->index());
+        values.push_back({old ? orig[i] : cur[i], f->dataType()});
+    }
+    m_dataSet->database()->exec(p.text, values);
+}
+
+} // namespace db

@@ -1,0 +1,143 @@
+#include "Values.h"
+
+#include <QLocale>
+#include <QTimeZone>
+#include <cmath>
+
+namespace db {
+
+static const QDate DayZero(1899, 12, 30);
+
+double toDayCount(const QDateTime &dt)
+{
+    if (!dt.isValid())
+        return 0;
+    const double days = DayZero.daysTo(dt.date());
+    const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    return days + frac;
+}
+
+QDateTime fromDayCount(double days)
+{
+    const double whole = std::floor(days);
+    const qint64 ms = std::llround((days - whole) * 86400000.0);
+    return QDateTime(DayZero.addDays(qint64(whole)), QTime(0, 0)).addMSecs(ms);
+}
+
+static QString numberText(double v, QChar decimal)
+{
+    if (std::isnan(v) || std::isinf(v))
+        return QString::number(v);
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) {
+        // Large or tiny numbers: write them out in full, as a person would type them.
+        s = QString::number(v, 'f', 15);
+        if (s.contains(QLatin1Char('.'))) {
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
+        }
+    }
+    if (decimal != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), decimal);
+    return s;
+}
+
+static QString dateText(const QDateTime &dt, bool iso)
+{
+    if (!dt.isValid())
+        return {};
+    if (iso)
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (dt.time() == QTime(0, 0))
+        return dt.toString(QString::fromLatin1(ShortDateFormat));
+    return dt.toString(QString::fromLatin1(ShortDateFormat) + QStringLiteral(" HH:mm:ss"));
+}
+
+static QString textOfImpl(const QVariant &v, bool sql)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numberText(v.toDouble(), sql ? QLatin1Char('.') : QLatin1Char(','));
+    case QMetaType::QDateTime:
+        return dateText(v.toDateTime(), sql);
+    case QMetaType::QDate:
+        return dateText(QDateTime(v.toDate(), QTime(0, 0)), sql);
+    case QMetaType::Bool:
+        return sql ? (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                   : (v.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+QString textOf(const QVariant &v) { return textOfImpl(v, false); }
+QString sqlTextOf(const QVariant &v) { return textOfImpl(v, true); }
+
+bool parseNumber(const QString &text, double *out)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.count(QLatin1Char('.')) > 1)
+        return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (ok && out)
+        *out = v;
+    return ok;
+}
+
+QDateTime parseDateTime(const QString &text)
+{
+    const QString t = text.simplified();
+    static const char *formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
+                                    "d/M/yyyy", "dd/MM/yy"};
+    for (const char *f : formats) {
+        QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (dt.isValid()) {
+            if (dt.date().year() < 1950 && QString::fromLatin1(f).endsWith(QLatin1String("yy"))
+                && !QString::fromLatin1(f).endsWith(QLatin1String("yyyy")))
+                dt = dt.addYears(100);
+            return dt;
+        }
+    }
+    return {};
+}
+
+QString formatNumber(double v, const QString &mask)
+{
+    // Decimals: the digits after the last '.' of the mask; grouping: a ',' in the mask.
+    int decimals = 0;
+    const int dot = mask.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        decimals = int(mask.size() - dot - 1);
+    const bool group = mask.contains(QLatin1Char(','));
+    QString s = QString::number(std::fabs(v), 'f', decimals);
+    QString intPart = s, frac;
+    const int p = s.indexOf(QLatin1Char('.'));
+    if (p >= 0) {
+        intPart = s.left(p);
+        frac = s.mid(p + 1);
+    }
+    if (group) {
+        for (int i = int(intPart.size()) - 3; i > 0; i -= 3)
+            intPart.insert(i, QLatin1Char('.'));
+    }
+    QString out = intPart;
+    if (!frac.isEmpty())
+        out += QLatin1Char(',') + frac;
+    const bool zero = QString::number(std::fabs(v), 'f', decimals).toDouble() == 0.0;
+    if (v < 0 && !zero)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+} // namespace db

@@ -1,0 +1,147 @@
+#include "Module.h"
+
+#include "U_Datamodule_Library.h"
+#include "U_QUIRA.h"
+#include "framework/Abort.h"
+#include "framework/UiServices.h"
+#include "db/Error.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QWidget>
+#include <libpq-fe.h>
+
+namespace {
+Module *&instancePtr()
+{
+    static Module *m = nullptr;
+    return m;
+}
+
+// The clock check of a modal opening: at most 3 hours either way.
+constexpr qint64 MaxClockDifferenceMs = 3LL * 60 * 60 * 1000;
+} // namespace
+
+Module &Module::instance()
+{
+    if (!instancePtr())
+        instancePtr() = new Module;
+    return *instancePtr();
+}
+
+void Module::destroy()
+{
+    delete instancePtr();
+    instancePtr() = nullptr;
+}
+
+Module::Module() { setObjectName(QStringLiteral("ModuleApplication")); }
+
+Module::~Module()
+{
+    // Whatever is still alive goes with the application object.
+    delete m_window;
+}
+
+QWidget *Module::window()
+{
+    if (!m_window) {
+        m_window = new QWidget;
+        m_window->setObjectName(QStringLiteral("ModuleWindow"));
+        m_window->setWindowTitle(QStringLiteral("Compras"));
+        m_window->winId();
+    }
+    return m_window;
+}
+
+void Module::startUp()
+{
+    if (m_started)
+        return;
+    // The lookup dialogs, the error dialog, then the data module, owned by the
+    // application object's window.
+    DataModule = new TDataModule_Library(window());
+    setDataModule_Library(DataModule);
+    // Dates as the module writes and reads them: dd/mm/yyyy.
+    QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(pt);
+    m_started = true;
+}
+
+void Module::dbSync(void *databaseHandle)
+{
+    auto *conn = static_cast<PGconn *>(databaseHandle);
+    // A handle that is no open connection is refused before anything changes.
+    if (!conn)
+        throw db::Error(QStringLiteral("DBSync: nenhuma conexão com o banco de dados foi informada."));
+    if (PQstatus(conn) != CONNECTION_OK)
+        throw db::Error(QStringLiteral("DBSync: a conexão informada com o banco de dados não está aberta."));
+    if (!DataModule)
+        throw db::Error(QStringLiteral("DBSync: o módulo não foi iniciado."));
+
+    window();
+    guard::setExceptionHandler([](const std::exception &e) {
+        Q_UNUSED(e);
+    });
+    db::Database *d = DataModule->Database1;
+    d->closeDataSets();
+    d->close();
+    d->attach(conn);
+    const QString text = DataModule->ParametrosSessaoBDE();
+    d->detach();
+    QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    d->setParams(lines);
+    d->attach(conn);
+    bool ok = false;
+    int language = d->param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok)
+        language = 1;
+    DataModule->siLangDispatcher_Main->setActiveLanguage(language);
+}
+
+void Module::opener(bool modal)
+{
+    if (!m_factory)
+        throw db::Error(QStringLiteral("Tela de solicitação de compra indisponível."));
+    QDialog *screen = m_factory(window());
+    F_SolicitacaoCompraLote = screen;
+    ExibeSolicitacaoCompraLote(screen, modal);
+}
+
+void Module::ExibeSolicitacaoCompraLote(QDialog *screen, bool Modal)
+{
+    if (!Modal) {
+        screen->show();
+        return;
+    }
+    struct FreeScreen {
+        QDialog *s;
+        ~FreeScreen() { delete s; }
+    } freeScreen{screen};
+    const QDateTime server = DataServidor();
+    const qint64 diff = localNow().msecsTo(server);
+    if (diff > MaxClockDifferenceMs || diff < -MaxClockDifferenceMs) {
+        UiServices::instance().message(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                                       UiServices::Kind::Warning);
+        return;
+    }
+    screen->exec();
+}
+
+void Module::libExit()
+{
+    auto release = [](auto &ref) {
+        auto *obj = ref.data();
+        ref = nullptr;
+        delete obj;
+    };
+    release(TF_PesquisaGlobal);
+    release(TF_PesquisaGlobal2);
+    release(TF_PesquisaGlobal5);
+    release(TF_PesquisaGlobal5Report);
+    release(TF_Erro);
+    setDataModule_Library(nullptr);
+    release(DataModule);
+    guard::setExceptionHandler({});
+    m_started = false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <QDateTime>
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class TDataModule_Library;
+class QWidget;
+
+// The module's application object: owns the module-wide single instances, runs
+// start-up, the hand-over of the host's connection, the openers and LibExit.
+// The five C entry points (exports.cpp) only call into it.
+class Module : public QObject {
+    Q_OBJECT
+public:
+    using ScreenFactory = std::function<QDialog *(QWidget *owner)>;
+    using Clock = std::function<QDateTime()>;
+
+    static Module &instance();
+    // Destroys the application object and whatever it still owns (library unload).
+    static void destroy();
+
+    // Library start-up: the module-wide objects, in their order.
+    void startUp();
+    bool started() const { return m_started; }
+    // Hand-over of the host's open connection (a PGconn*).
+    void dbSync(void *databaseHandle);
+    // The openers: a new batch list screen, modeless or modal after the clock check.
+    void opener(bool modal);
+    void ExibeSolicitacaoCompraLote(QDialog *screen, bool Modal);
+    // Frees the module-wide objects.
+    void libExit();
+
+    // The hidden top-level window that owns the screens shown modeless.
+    QWidget *window();
+
+    // The screen that an opener creates (tests may replace it).
+    void setScreenFactory(ScreenFactory f) { m_factory = std::move(f); }
+    // The workstation's clock (tests may set it).
+    void setLocalClock(Clock c) { m_clock = std::move(c); }
+    QDateTime localNow() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+    // The screen made by the latest opener call.
+    QPointer<QDialog> F_SolicitacaoCompraLote;
+
+    // Module-wide single instances (null before start-up and after LibExit).
+    QPointer<QDialog> TF_PesquisaGlobal;
+    QPointer<QDialog> TF_PesquisaGlobal2;
+    QPointer<QDialog> TF_PesquisaGlobal5;
+    QPointer<QDialog> TF_PesquisaGlobal5Report;
+    QPointer<QDialog> TF_Erro;
+    QPointer<TDataModule_Library> DataModule;
+
+private:
+    Module();
+    ~Module() override;
+    bool m_started = false;
+    QWidget *m_window = nullptr;
+    ScreenFactory m_factory;
+    Clock m_clock;
+};

@@ -1,0 +1,82 @@
+#include "DataSetModel.h"
+
+DataSetModel::DataSetModel(QObject *parent, db::Query *dataSet) : QAbstractTableModel(parent) { setDataSet(dataSet); }
+
+void DataSetModel::setDataSet(db::Query *q)
+{
+    for (const auto &c : m_links)
+        disconnect(c);
+    m_links.clear();
+    m_dataSet = q;
+    if (q) {
+        m_links << connect(q, &db::Query::dataReset, this, &DataSetModel::reset)
+                << connect(q, &db::Query::rowChanged, this, [this](int row) {
+                       if (row >= 0)
+                           emit dataChanged(index(row, 0), index(row, m_columns - 1));
+                   })
+                << connect(q, &db::Query::fieldChanged, this, [this](int row, int col) {
+                       if (row >= 0)
+                           emit dataChanged(index(row, col), index(row, col));
+                   })
+                << connect(q, &db::Query::rowInserted, this, [this](int row) {
+                       beginInsertRows({}, row, row);
+                       endInsertRows();
+                   })
+                << connect(q, &db::Query::rowRemoved, this, [this](int row) {
+                       beginRemoveRows({}, row, row);
+                       endRemoveRows();
+                   })
+                << connect(q, &QObject::destroyed, this, &DataSetModel::reset);
+    }
+    reset();
+}
+
+void DataSetModel::reset()
+{
+    beginResetModel();
+    m_columns = (m_dataSet && m_dataSet->active()) ? m_dataSet->fieldCount() : 0;
+    endResetModel();
+}
+
+int DataSetModel::columnOf(const QString &fieldName) const
+{
+    if (!m_dataSet || !m_dataSet->active())
+        return -1;
+    db::Field *f = m_dataSet->findField(fieldName);
+    return f ? f->index() : -1;
+}
+
+int DataSetModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_dataSet || !m_dataSet->active() || m_dataSet->controlsDisabled())
+        return 0;
+    return m_dataSet->recordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_columns; }
+
+QVariant DataSetModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_dataSet || index.column() >= m_columns)
+        return {};
+    const QVariant v = m_dataSet->valueAt(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole: return m_dataSet->field(index.column()).formatValue(v);
+    case Qt::EditRole:
+    case RawValueRole: return v;
+    case Qt::TextAlignmentRole: {
+        const auto t = m_dataSet->field(index.column()).dataType();
+        if (t == db::FieldType::Float || t == db::FieldType::Integer)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    default: return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !m_dataSet || section >= m_columns)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_dataSet->field(section).displayLabel();
+}

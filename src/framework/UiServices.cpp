@@ -1,0 +1,107 @@
+#include "UiServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace {
+
+// The desktop's own boxes and dialogs.
+class QtUiServices : public UiServices {
+public:
+    void message(const QString &text, Kind kind, QWidget *parent) override
+    {
+        QMessageBox box(icon(kind), title(kind), text, QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+        box.exec();
+    }
+
+    int confirm(const QString &text, Buttons buttons, Kind kind, QWidget *parent) override
+    {
+        auto set = QMessageBox::Yes | QMessageBox::No;
+        if (buttons == Buttons::YesNoCancel)
+            set |= QMessageBox::Cancel;
+        QMessageBox box(icon(kind), title(kind), text, set, parent ? parent : QApplication::activeWindow());
+        switch (box.exec()) {
+        case QMessageBox::Yes: return mrYes;
+        case QMessageBox::No: return mrNo;
+        default: return mrCancel;
+        }
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    }
+
+    bool shellOpen(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+    void setClipboardText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+    QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
+
+    bool print(const std::function<void(QPrinter &)> &paint, bool showDialog, QWidget *parent) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        if (showDialog) {
+            QPrintDialog dlg(&printer, parent);
+            if (dlg.exec() != QDialog::Accepted)
+                return false;
+        }
+        paint(printer);
+        return true;
+    }
+
+    void setBusy(bool busy) override
+    {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    static QMessageBox::Icon icon(Kind k)
+    {
+        switch (k) {
+        case Kind::Warning: return QMessageBox::Warning;
+        case Kind::Error: return QMessageBox::Critical;
+        case Kind::Information: return QMessageBox::Information;
+        default: return QMessageBox::Question;
+        }
+    }
+    static QString title(Kind k)
+    {
+        switch (k) {
+        case Kind::Warning: return QStringLiteral("Aviso");
+        case Kind::Error: return QStringLiteral("Erro");
+        case Kind::Information: return QStringLiteral("Informação");
+        default: return QStringLiteral("Confirmação");
+        }
+    }
+};
+
+std::unique_ptr<UiServices> &current()
+{
+    static std::unique_ptr<UiServices> s;
+    return s;
+}
+
+} // namespace
+
+UiServices &UiServices::instance()
+{
+    if (!current())
+        current() = std::make_unique<QtUiServices>();
+    return *current();
+}
+
+std::unique_ptr<UiServices> UiServices::install(std::unique_ptr<UiServices> services)
+{
+    auto previous = std::move(current());
+    current() = std::move(services);
+    return previous;
+}
