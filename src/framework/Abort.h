@@ -21,3 +21,15 @@ void report(const std::exception &e);
 // Runs f; returns false when it ended with an exception (Abort included).
 bool run(const std::function<void()> &f);
 } // namespace guard
+
+#include <QObject>
+
+namespace guard {
+// Connects a signal to a handler that runs through the guard: the way every event
+// handler of a screen is bound (buttons, menu entries, editors' exits...).
+template <typename Sender, typename Signal, typename F>
+QMetaObject::Connection connect(Sender *sender, Signal signal, QObject *context, F handler)
+{
+    return QObject::connect(sender, signal, context, [handler](auto &&...) { run(handler); });
+}
+} // namespace guard
