@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 namespace {
+void ignoreNotice(void *, const char *) {}
+
 PGconn *connectTo(const QString &dbname)
 {
     const QByteArray conninfo = QStringLiteral("dbname=%1 user=postgres application_name=compras-test").arg(dbname).toUtf8();
@@ -18,6 +20,7 @@ PGconn *connectTo(const QString &dbname)
         throw db::Error(QStringLiteral("test database: cannot connect to %1 (is scripts/pg started and its env loaded?): %2")
                             .arg(dbname, msg));
     }
+    PQsetNoticeProcessor(c, ignoreNotice, nullptr);
     return c;
 }
 
