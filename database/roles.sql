@@ -10,11 +10,11 @@
 -- eduardo     employee without a cost object of his own, companies 1 and 3
 
 \set ON_ERROR_STOP on
+\set QUIET on
 
 \if :{?demo_password}
 \else
-  \echo 'roles.sql: informe a senha dos usuários de demonstração com -v demo_password=...'
-  select 1/0 as demo_password_ausente;
+  do $$ begin raise exception 'roles.sql: informe a senha dos usuários de demonstração com -v demo_password=...'; end $$;
 \endif
 
 set client_min_messages = warning;

@@ -10,15 +10,24 @@ create schema quira;
 create schema quira_crypto;
 create extension pgcrypto with schema quira_crypto;
 
--- Identity of the current database session: backend process and its start time,
--- so that a process number reused by a later session does not see old rows.
+-- Identity of the current database session: the backend process and the moment
+-- of the first call, kept in a setting of the session. A process number reused
+-- by a later session therefore gets another identity; so does a session after
+-- RESET ALL / DISCARD ALL (a connection pool handing the connection over).
 create function quira.id_sessao() returns varchar
-  language sql stable
+  language plpgsql volatile
   set search_path = pg_catalog, pg_temp
 as $$
-  select pg_backend_pid()::text || '@' ||
-         coalesce(to_char(a.backend_start at time zone 'UTC', 'YYYYMMDDHH24MISSUS'), '')
-    from pg_stat_get_activity(pg_backend_pid()) a
+declare
+  v_sessao text := current_setting('quira.id_sessao', true);
+begin
+  if v_sessao is null or v_sessao = '' then
+    v_sessao := pg_backend_pid()::text || '@' ||
+                to_char(clock_timestamp() at time zone 'UTC', 'YYYYMMDDHH24MISSUS');
+    perform set_config('quira.id_sessao', v_sessao, false);
+  end if;
+  return v_sessao;
+end
 $$;
 
 create sequence quira.sq_quira_session;
@@ -66,7 +75,7 @@ comment on table quira.quira_session is
 
 alter table quira.quira_session enable row level security;
 create policy pl_quira_session_propria on quira.quira_session
-  using (sessao = (select quira.id_sessao()))
+  using (sessao = (select quira.id_sessao()) and usuario = current_user)
   with check (sessao = (select quira.id_sessao()) and usuario = current_user);
 
 ------------------------------------------------------------------------------

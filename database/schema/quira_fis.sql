@@ -134,7 +134,7 @@ create index ix_inconsistencia_contabilizacao_sessao on quira_fis.inconsistencia
 
 alter table quira_fis.inconsistencia_contabilizacao enable row level security;
 create policy pl_inconsistencia_contabilizacao_propria on quira_fis.inconsistencia_contabilizacao
-  using (sessao = (select quira.id_sessao()))
+  using (sessao = (select quira.id_sessao()) and usuario = current_user)
   with check (sessao = (select quira.id_sessao()) and usuario = current_user);
 
 ------------------------------------------------------------------------------

@@ -1,0 +1,52 @@
+// compras-host: plays the ERP that loads the purchase-request module. It logs in as an
+// ERP user, writes the session hand-over rows, loads libcompras.so, hands it the
+// connection through DBSync and offers the three openers and the language.
+#include "HostWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    // Without a display the host runs on Qt's VNC platform, on the loopback only.
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", "vnc:addr=127.0.0.1:port=5900:size=1280x800");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("compras-host"));
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("ERP stand-in that loads the purchase-request module"));
+    cli.addHelpOption();
+    QCommandLineOption user({QStringLiteral("u"), QStringLiteral("user")}, QStringLiteral("ERP login (default: ana)"),
+                            QStringLiteral("login"), QStringLiteral("ana"));
+    QCommandLineOption language({QStringLiteral("l"), QStringLiteral("language")},
+                                QStringLiteral("1 Portuguese, 2 Spanish, 3 English (default 1)"), QStringLiteral("n"),
+                                QStringLiteral("1"));
+    QCommandLineOption library(QStringLiteral("library"), QStringLiteral("path of libcompras.so"), QStringLiteral("path"),
+                               qEnvironmentVariable("COMPRAS_LIBRARY", QStringLiteral(COMPRAS_LIBRARY)));
+    QCommandLineOption open(QStringLiteral("open"), QStringLiteral("open the purchase-request screen at once"));
+    QCommandLineOption company(QStringLiteral("company"), QStringLiteral("default company of the session (default 1)"),
+                               QStringLiteral("code"), QStringLiteral("1"));
+    cli.addOptions({user, language, library, open, company});
+    cli.process(app);
+
+    if (noDisplay)
+        std::fprintf(stderr, "compras-host: no display; connect a VNC viewer to 127.0.0.1:5900\n");
+
+    HostWindow window;
+    QString error;
+    if (!window.start(cli.value(library), cli.value(user), cli.value(language).toInt(), cli.value(company), &error)) {
+        std::fprintf(stderr, "compras-host: %s\n", qPrintable(error));
+        return 1;
+    }
+    window.show();
+    if (cli.isSet(open))
+        window.openModeless();
+    const int rc = app.exec();
+    window.stop();
+    return rc;
+}

@@ -1,0 +1,350 @@
+// The module frame: session hand-over, DBSync, the openers' clock check, and the
+// shared database routines.
+#include "ModuleFixture.h"
+
+#include "db/Error.h"
+#include "db/Query.h"
+#include "frame/Module.h"
+#include "frame/U_QUIRA.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <libpq-fe.h>
+
+class tst_Frame : public QObject {
+    Q_OBJECT
+private slots:
+    void handOverReadsOwnRowsInOrderAndDeletesThem();
+    void dbSyncSetsLanguage_data();
+    void dbSyncSetsLanguage();
+    void dbSyncRefusesABadHandle();
+    void afterConnectLogsInBySelf();
+    void modalOpenerClockBounds_data();
+    void modalOpenerClockBounds();
+    void modelessOpenersSkipClockAndStack();
+    void nomeEmpresa();
+    void materialEstaBloqueado_data();
+    void materialEstaBloqueado();
+    void registroAlterado();
+    void proximoSequencial();
+    void buscaValorAndConfiguracao();
+    void identifiersFromOutsideAreRefused_data();
+    void identifiersFromOutsideAreRefused();
+    void habilitaControles();
+    void iif();
+};
+
+static void writeRow(ModuleFixture &f, const QString &name, const QString &value, int order)
+{
+    f.exec(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('%1', '%2', %3)")
+               .arg(name, value).arg(order));
+}
+
+void tst_Frame::handOverReadsOwnRowsInOrderAndDeletesThem()
+{
+    ModuleFixture f;
+    writeRow(f, "*BDE*LANGUAGE", "2", 2);
+    writeRow(f, "*BDE*SERVER NAME", "quira", 1);
+    writeRow(f, "*BDE*A*BDE*B", "x", 3);
+    writeRow(f, "X*BDE*OTHER", "kept", 0);
+    const QString text = f.dataModule->ParametrosSessaoBDE();
+    QCOMPARE(text, QStringLiteral("SERVER NAME=quira\r\nLANGUAGE=2\r\nAB=x\r\n"));
+    QCOMPARE(f.scalar("select string_agg(name, ',') from quira.quira_session"), QStringLiteral("X*BDE*OTHER"));
+}
+
+void tst_Frame::dbSyncSetsLanguage_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("language");
+    QTest::newRow("spanish") << "2" << 2;
+    QTest::newRow("english") << "3" << 3;
+    QTest::newRow("empty") << "" << 1;
+    QTest::newRow("not a number") << "abc" << 1;
+    QTest::newRow("missing") << "-" << 1;
+}
+
+void tst_Frame::dbSyncSetsLanguage()
+{
+    QFETCH(QString, value);
+    ModuleFixture f;
+    Module &m = Module::instance();
+    m.startUp();
+    if (value != QLatin1String("-"))
+        writeRow(f, "*BDE*LANGUAGE", value, 1);
+    writeRow(f, "*BDE*USER NAME", "ana", 2);
+    m.dbSync(f.database.handle());
+    QTEST(m.DataModule->siLangDispatcher_Main->activeLanguage(), "language");
+    QCOMPARE(m.DataModule->Database1->param(QStringLiteral("USER NAME")), QStringLiteral("ana"));
+    QCOMPARE(f.scalar("select count(*) from quira.quira_session where name like '*BDE*%'"), QStringLiteral("0"));
+    m.DataModule->siLangDispatcher_Main->setActiveLanguage(1);
+    m.libExit();
+}
+
+void tst_Frame::dbSyncRefusesABadHandle()
+{
+    ModuleFixture f;
+    Module &m = Module::instance();
+    m.startUp();
+    m.dbSync(f.database.handle());
+    PGconn *closed = f.database.connect();
+    PQfinish(closed);
+    PGconn *bad = PQconnectdb("dbname=no_such_database_here user=postgres");
+    QVERIFY_THROWS_EXCEPTION(db::Error, m.dbSync(nullptr));
+    QVERIFY_THROWS_EXCEPTION(db::Error, m.dbSync(bad));
+    PQfinish(bad);
+    // The module stays attached to the connection it had.
+    QCOMPARE(m.DataModule->Database1->handle(), f.database.handle());
+    QVERIFY(!UsuarioBanco().isEmpty());
+    m.libExit();
+}
+
+void tst_Frame::afterConnectLogsInBySelf()
+{
+    ModuleFixture f;
+    // A module that logs in by itself: role password checked, company from its parameters.
+    db::Database &d = *f.dataModule->Database1;
+    d.close();
+    d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=postgres"),
+                 QStringLiteral("DEFAULT COMPANY=x2")});
+    d.open();
+    QCOMPARE(EmpresaAtual().toInt(), 1);
+    d.close();
+    d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=postgres"),
+                 QStringLiteral("DEFAULT COMPANY=2")});
+    d.open();
+    QCOMPARE(EmpresaAtual().toInt(), 2);
+    d.close();
+    qputenv("COMPRAS_SETTINGS", QByteArray("/nonexistent/compras.ini"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, d.open()); // no role password: refused
+    QVERIFY(!d.connected());
+    qunsetenv("COMPRAS_SETTINGS");
+}
+
+// A stand-in for the batch screen: records whether it was shown.
+class ShownDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    static inline int shown = 0;
+    static inline int alive = 0;
+    ShownDialog(QWidget *p) : QDialog(p) { ++alive; }
+    ~ShownDialog() override { --alive; }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        ++shown;
+        QDialog::showEvent(e);
+        if (isModal())
+            QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+void tst_Frame::modalOpenerClockBounds_data()
+{
+    QTest::addColumn<int>("offsetSeconds");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("3 hours behind") << -3 * 3600 << true;
+    QTest::newRow("3 hours ahead") << 3 * 3600 << true;
+    QTest::newRow("3 hours and a second behind") << -3 * 3600 - 1 << false;
+    QTest::newRow("3 hours and a second ahead") << 3 * 3600 + 1 << false;
+    QTest::newRow("same time") << 0 << true;
+}
+
+void tst_Frame::modalOpenerClockBounds()
+{
+    QFETCH(int, offsetSeconds);
+    QFETCH(bool, shown);
+    ModuleFixture f;
+    Module &m = Module::instance();
+    m.startUp();
+    m.dbSync(f.database.handle());
+    // Inside a transaction the server's clock stands still, so both readings agree.
+    db::Transaction t(*m.DataModule->Database1);
+    m.setLocalClock([offsetSeconds] { return DataServidor().addSecs(offsetSeconds); });
+    m.setScreenFactory([](QWidget *owner) { return new ShownDialog(owner); });
+    ShownDialog::shown = 0;
+    m.opener(true);
+    QCOMPARE(ShownDialog::shown == 1, shown);
+    QCOMPARE(ShownDialog::alive, 0); // freed in both cases
+    if (shown)
+        QVERIFY(f.ui->entries.isEmpty());
+    else
+        QCOMPARE(f.ui->messages(), QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
+    QVERIFY(f.ui->entries.isEmpty() || f.ui->entries.first().kind == UiServices::Kind::Warning);
+    m.setLocalClock({});
+    m.libExit();
+}
+
+void tst_Frame::modelessOpenersSkipClockAndStack()
+{
+    ModuleFixture f;
+    Module &m = Module::instance();
+    m.startUp();
+    m.dbSync(f.database.handle());
+    m.setLocalClock([] { return QDateTime(QDate(2000, 1, 1), QTime(0, 0)); });
+    m.setScreenFactory([](QWidget *owner) { return new ShownDialog(owner); });
+    ShownDialog::shown = 0;
+    m.opener(false);
+    QPointer<QDialog> first = m.F_SolicitacaoCompraLote;
+    m.opener(false);
+    QVERIFY(first && m.F_SolicitacaoCompraLote && first != m.F_SolicitacaoCompraLote);
+    QCOMPARE(ShownDialog::shown, 2);
+    QVERIFY(f.ui->entries.isEmpty());
+    first->close();
+    QVERIFY(first); // hidden, not freed
+    delete first;
+    delete m.F_SolicitacaoCompraLote;
+    m.setLocalClock({});
+    m.libExit();
+}
+
+void tst_Frame::nomeEmpresa()
+{
+    ModuleFixture f;
+    f.exec(QStringLiteral("update quira_fis.empresa set razao_social = 'Quira Alimentos Ltda' where codigo_empresa = 1"));
+    QCOMPARE(NomeEmpresa(1), QStringLiteral("QUIRA ALIMENTOS LTDA"));
+    QCOMPARE(NomeEmpresa(987654), QString());
+    f.dataModule->Database1->close(); // no query may be sent for these
+    f.dataModule->Database1->setParams({});
+    QCOMPARE(NomeEmpresa(0), QStringLiteral("<Todas>"));
+    QCOMPARE(NomeEmpresa(-1), QStringLiteral("<Todas>"));
+}
+
+void tst_Frame::materialEstaBloqueado_data()
+{
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("no history, situation B") << "B" << QStringList{} << true;
+    QTest::newRow("no history, active") << "A" << QStringList{} << false;
+    QTest::newRow("blocked then released") << "B" << QStringList{"B", "D"} << false;
+    QTest::newRow("released then blocked") << "A" << QStringList{"D", "B"} << true;
+}
+
+void tst_Frame::materialEstaBloqueado()
+{
+    QFETCH(QString, situacao);
+    QFETCH(QStringList, history);
+    ModuleFixture f;
+    const QString code = f.scalar("select min(codigo_material) from quira_mat.material");
+    f.exec(QStringLiteral("delete from quira_mat.historico_bloqueio_material where codigo_material = %1").arg(code));
+    f.exec(QStringLiteral("update quira_mat.material set situacao = '%1' where codigo_material = %2").arg(situacao, code));
+    for (const QString &tipo : history)
+        f.exec(QStringLiteral("insert into quira_mat.historico_bloqueio_material (id_historico_bloqueio_material, codigo_material, tipo)"
+                              " values ((select coalesce(max(id_historico_bloqueio_material), 0) + 1 from quira_mat.historico_bloqueio_material), %1, '%2')")
+                   .arg(code, tipo));
+    QTEST(MaterialEstaBloqueado(code.toDouble()), "blocked");
+    QCOMPARE(MaterialEstaBloqueado(-12345), false);
+}
+
+void tst_Frame::registroAlterado()
+{
+    ModuleFixture f;
+    db::Query q;
+    q.setSql(QStringLiteral("select 1::numeric n, 'a'::text t"));
+    q.setCachedUpdates(true);
+    QVERIFY(!RegistroAlterado(nullptr));
+    QVERIFY(!RegistroAlterado(&q)); // closed
+    q.open();
+    QVERIFY(!RegistroAlterado(&q)); // browsing
+    q.edit();
+    q.fieldByName(QStringLiteral("n")).setValue(1.0); // same text form
+    QVERIFY(!RegistroAlterado(&q));
+    q.fieldByName(QStringLiteral("t")).setAsString(QStringLiteral("b"));
+    QVERIFY(RegistroAlterado(&q));
+    q.cancel();
+    q.afterInsert = [](db::Query &ds) { ds.fieldByName(QStringLiteral("n")).setValue(5.0); };
+    q.append();
+    QVERIFY(RegistroAlterado(&q)); // a default filled on insertion counts
+}
+
+void tst_Frame::proximoSequencial()
+{
+    ModuleFixture f;
+    const double a = ProximoSequencial(QStringLiteral("  QUIRA_MAT.SQ_SOLICITACAO_LOTE "));
+    const double b = ProximoSequencial(QStringLiteral("QUIRA_MAT.SQ_SOLICITACAO_LOTE"));
+    QCOMPARE(b, a + 1);
+    try {
+        ProximoSequencial(QStringLiteral(" QUIRA_MAT.SQ_NADA "));
+        QFAIL("a missing sequence gave a value");
+    } catch (const db::Error &e) {
+        QCOMPARE(e.message(), QStringLiteral("Sequence QUIRA_MAT.SQ_NADA não existe!"));
+    }
+}
+
+void tst_Frame::buscaValorAndConfiguracao()
+{
+    ModuleFixture f;
+    f.exec(QStringLiteral("update quira_fis.empresa set razao_social = 'Empresa Um' where codigo_empresa = 1"));
+    QCOMPARE(BuscaValor("QUIRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 1.0).toString(), QStringLiteral("Empresa Um"));
+    QCOMPARE(BuscaValor("QUIRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "CODIGO_EMPRESA > 1", 1.0), QVariant());
+    QCOMPARE(BuscaValor("QUIRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 987654.0), QVariant());
+    f.exec(QStringLiteral("update quira.config_quira set utiliza_baixa_solicit_compra = 1"));
+    QCOMPARE(ValorConfiguracao(QStringLiteral("Utiliza_Baixa_Solicit_Compra")).toInt(), 1);
+}
+
+void tst_Frame::identifiersFromOutsideAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("statement") << "x; drop table quira_fis.empresa";
+    QTest::newRow("quote") << "a'b";
+    QTest::newRow("comment") << "a--";
+    QTest::newRow("space") << "a b";
+}
+
+void tst_Frame::identifiersFromOutsideAreRefused()
+{
+    QFETCH(QString, name);
+    ModuleFixture f;
+    QVERIFY_THROWS_EXCEPTION(db::Error, BuscaValor(name, "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 1.0));
+    QVERIFY_THROWS_EXCEPTION(db::Error, BuscaValor("QUIRA_FIS.EMPRESA", name, "CODIGO_EMPRESA", "", 1.0));
+    QVERIFY_THROWS_EXCEPTION(db::Error, ValorConfiguracao(name));
+    try {
+        ProximoSequencial(name);
+        QFAIL("refused name accepted");
+    } catch (const db::Error &e) {
+        QCOMPARE(e.message(), QStringLiteral("Sequence %1 não existe!").arg(name.trimmed()));
+    }
+    QCOMPARE(f.scalar("select count(*) > 0 from quira_fis.empresa"), QStringLiteral("t"));
+}
+
+void tst_Frame::habilitaControles()
+{
+    QWidget top;
+    auto *outer = new QFrame(&top);
+    auto *inner = new QFrame(outer);
+    auto *edit = new QLineEdit(inner);
+    auto *label = new QLabel(QStringLiteral("x"), inner);
+    auto *button = new QPushButton(outer);
+    auto *check = new QCheckBox(inner);
+    auto *dateLike = new QLineEdit(inner);
+    dateLike->setProperty("habilitaControles", QStringLiteral("enable"));
+    label->setEnabled(true);
+    HabilitaControles(&top, false);
+    QVERIFY(edit->isReadOnly());
+    QVERIFY(edit->isEnabled()); // an edit box stays enabled
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!check->isEnabled());
+    QVERIFY(!dateLike->isEnabled());
+    QVERIFY(!dateLike->isReadOnly());
+    QVERIFY(label->isEnabled());
+    QVERIFY(outer->isEnabled() && inner->isEnabled());
+    HabilitaControles(&top, true);
+    QVERIFY(!edit->isReadOnly());
+    QVERIFY(button->isEnabled() && check->isEnabled() && dateLike->isEnabled());
+}
+
+void tst_Frame::iif()
+{
+    QCOMPARE(IIf(true, QStringLiteral("DESC"), QStringLiteral("ASC")).toString(), QStringLiteral("DESC"));
+    QCOMPARE(IIf(0, 1, 2).toInt(), 2);
+}
+
+QTEST_MAIN(tst_Frame)
+#include "tst_frame.moc"
