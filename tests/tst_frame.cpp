@@ -38,6 +38,8 @@ private slots:
     void identifiersFromOutsideAreRefused();
     void habilitaControles();
     void iif();
+    void logotipoEmpresa();
+    void localizerFileBesideTheProgram();
 };
 
 static void writeRow(ModuleFixture &f, const QString &name, const QString &value, int order)
@@ -344,6 +346,38 @@ void tst_Frame::iif()
 {
     QCOMPARE(IIf(true, QStringLiteral("DESC"), QStringLiteral("ASC")).toString(), QStringLiteral("DESC"));
     QCOMPARE(IIf(0, 1, 2).toInt(), 2);
+}
+
+void tst_Frame::logotipoEmpresa()
+{
+    ModuleFixture f;
+    f.dataModule->SetEmpresa(1);
+    QVERIFY(!LogotipoEmpresa().isNull());
+    f.dataModule->SetEmpresa(3); // bytes that are no image
+    QVERIFY(LogotipoEmpresa().isNull());
+    f.dataModule->SetEmpresa(987654); // no such company
+    QVERIFY(LogotipoEmpresa().isNull());
+}
+
+void tst_Frame::localizerFileBesideTheProgram()
+{
+    const QString path = TDataModule_Library::localizerPath();
+    QVERIFY(!QFile::exists(path));
+    {
+        TDataModule_Library none;
+        QVERIFY(!none.cxLocalizer->active());
+        QCOMPARE(none.cxLocalizer->text(QStringLiteral("GridNoDataInfoText"), QStringLiteral("builtin")), QStringLiteral("builtin"));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("; grid texts\n[Portugu\xc3\xaas]\nGridNoDataInfoText=<Sem dados>\n[Espa\xc3\xb1ol]\nGridNoDataInfoText=<Sin datos>\n");
+    file.close();
+    TDataModule_Library dm;
+    QFile::remove(path);
+    QVERIFY(dm.cxLocalizer->active());
+    QCOMPARE(dm.cxLocalizer->languages(), (QStringList{QStringLiteral("Português"), QStringLiteral("Español")}));
+    QCOMPARE(dm.cxLocalizer->text(QStringLiteral("GridNoDataInfoText"), QStringLiteral("builtin")), QStringLiteral("<Sin datos>"));
+    QCOMPARE(dm.cxLocalizer->text(QStringLiteral("Other"), QStringLiteral("builtin")), QStringLiteral("builtin"));
 }
 
 QTEST_MAIN(tst_Frame)

@@ -7,6 +7,7 @@
 #include "db/Error.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLocale>
 #include <QWidget>
 #include <libpq-fe.h>
@@ -80,9 +81,7 @@ void Module::dbSync(void *databaseHandle)
         throw db::Error(QStringLiteral("DBSync: o módulo não foi iniciado."));
 
     window();
-    guard::setExceptionHandler([](const std::exception &e) {
-        Q_UNUSED(e);
-    });
+    installExceptionHandler();
     db::Database *d = DataModule->Database1;
     d->closeDataSets();
     d->close();
@@ -97,6 +96,11 @@ void Module::dbSync(void *databaseHandle)
     if (!ok)
         language = 1;
     DataModule->siLangDispatcher_Main->setActiveLanguage(language);
+}
+
+void Module::installExceptionHandler()
+{
+    guard::setExceptionHandler([](const std::exception &e) { qWarning().noquote() << QString::fromUtf8(e.what()); });
 }
 
 void Module::opener(bool modal)

@@ -54,6 +54,8 @@ public:
 
 private:
     Module();
+    // The application's exception handler: the error dialog.
+    void installExceptionHandler();
     ~Module() override;
     bool m_started = false;
     QWidget *m_window = nullptr;
