@@ -20,6 +20,7 @@
 class tst_Frame : public QObject {
     Q_OBJECT
 private slots:
+    void startUpAndLibExitOrder();
     void handOverReadsOwnRowsInOrderAndDeletesThem();
     void dbSyncSetsLanguage_data();
     void dbSyncSetsLanguage();
@@ -41,6 +42,28 @@ private slots:
     void logotipoEmpresa();
     void localizerFileBesideTheProgram();
 };
+
+void tst_Frame::startUpAndLibExitOrder()
+{
+    Module &m = Module::instance();
+    m.startUp();
+    QVERIFY(m.TF_PesquisaGlobal && m.TF_PesquisaGlobal2 && m.TF_PesquisaGlobal5 && m.TF_PesquisaGlobal5Report);
+    QVERIFY(m.TF_Erro && m.DataModule);
+    QCOMPARE(DataModule_Library(), m.DataModule.data());
+    // Created in this order, each owned by the module's window.
+    QStringList order;
+    for (QObject *child : m.window()->children())
+        if (child == m.TF_PesquisaGlobal || child == m.TF_PesquisaGlobal2 || child == m.TF_PesquisaGlobal5
+            || child == m.TF_PesquisaGlobal5Report || child == m.TF_Erro || child == m.DataModule)
+            order << child->metaObject()->className();
+    QCOMPARE(order, (QStringList{"TF_PesquisaGlobal", "TF_PesquisaGlobal2", "TF_PesquisaGlobal5", "TF_PesquisaGlobal5Report",
+                                 "TF_Erro", "TDataModule_Library"}));
+    QPointer<QObject> erro = m.TF_Erro.data();
+    m.libExit();
+    QVERIFY(!m.TF_PesquisaGlobal && !m.TF_PesquisaGlobal2 && !m.TF_PesquisaGlobal5 && !m.TF_PesquisaGlobal5Report);
+    QVERIFY(!m.TF_Erro && !m.DataModule && !erro);
+    QCOMPARE(DataModule_Library(), nullptr);
+}
 
 static void writeRow(ModuleFixture &f, const QString &name, const QString &value, int order)
 {

@@ -5,6 +5,7 @@
 #include "UpdateSql.h"
 #include "Values.h"
 
+#include <QHash>
 #include <libpq-fe.h>
 
 namespace db {
@@ -292,6 +293,10 @@ void Query::open()
     Database *d = database();
     Result r = d->exec(m_parsedText, bindParams(m_paramOrder));
     PGresult *res = r.get();
+    // Captions and display formats given to the fields stay across reopenings.
+    QHash<QString, QPair<QString, QString>> looks;
+    for (const auto &f : m_lastLooks)
+        looks.insert(f.first, f.second);
     m_fields.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -301,6 +306,11 @@ void Query::open()
     for (int c = 0; c < cols; ++c) {
         types[size_t(c)] = typeOfOid(PQftype(res, c));
         m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), types[size_t(c)]));
+        const auto look = looks.constFind(m_fields.back()->fieldName().toLower());
+        if (look != looks.constEnd()) {
+            m_fields.back()->setDisplayLabel(look->first);
+            m_fields.back()->setDisplayFormat(look->second);
+        }
     }
     m_rows.resize(size_t(rows));
     for (int i = 0; i < rows; ++i) {
@@ -333,6 +343,10 @@ void Query::close()
     if (beforeClose)
         beforeClose(*this);
     m_state = State::Inactive;
+    m_lastLooks.clear();
+    for (const auto &f : m_fields)
+        if (!f->displayFormat().isEmpty() || f->displayLabel() != f->fieldName())
+            m_lastLooks.push_back({f->fieldName().toLower(), {f->displayLabel() == f->fieldName() ? QString() : f->displayLabel(), f->displayFormat()}});
     m_rows.clear();
     m_deleted.clear();
     m_fields.clear();
@@ -623,6 +637,9 @@ void Query::cancel()
         beforeCancel(*this);
     const bool inserting = m_state == State::Insert;
     m_buffer = Row();
+    // Views told of the removed row read the dataset already browsing, not an
+    // emptied record buffer.
+    m_state = State::Browse;
     if (inserting) {
         const int at = m_cur;
         m_rows.erase(m_rows.begin() + at);
@@ -631,7 +648,7 @@ void Query::cancel()
             m_cur = int(m_rows.size()) - 1;
         emit currentChanged(m_cur);
     }
-    setState(State::Browse);
+    emit stateChanged();
     if (!inserting)
         emit rowChanged(m_cur);
     m_eof = m_rows.empty();
@@ -763,6 +780,12 @@ void Query::cancelUpdates()
     m_eof = m_rows.empty();
     emit dataReset();
     emit currentChanged(m_cur);
+}
+
+void Query::disableControls()
+{
+    if (m_controlsDisabled++ == 0)
+        emit dataReset();
 }
 
 void Query::enableControls()

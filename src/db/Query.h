@@ -185,7 +185,7 @@ public:
     Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
 
     // Control of data-aware views
-    void disableControls() { ++m_controlsDisabled; }
+    void disableControls();
     void enableControls();
     bool controlsDisabled() const { return m_controlsDisabled > 0; }
 
@@ -236,6 +236,7 @@ private:
     quint64 m_seq = 0;
     int m_controlsDisabled = 0;
     QPointer<Database> m_openOn;
+    std::vector<QPair<QString, QPair<QString, QString>>> m_lastLooks; // field: caption, format
 };
 
 } // namespace db

@@ -1,10 +1,16 @@
 #include "Module.h"
 
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 #include "U_QUIRA.h"
 #include "framework/Abort.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/UiServices.h"
 #include "db/Error.h"
+#include "purchase/U_SolicitacaoCompraLote.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -36,7 +42,7 @@ void Module::destroy()
     instancePtr() = nullptr;
 }
 
-Module::Module() { setObjectName(QStringLiteral("ModuleApplication")); }
+Module::Module() : m_factory(createSolicitacaoCompraLote) { setObjectName(QStringLiteral("ModuleApplication")); }
 
 Module::~Module()
 {
@@ -60,7 +66,12 @@ void Module::startUp()
     if (m_started)
         return;
     // The lookup dialogs, the error dialog, then the data module, owned by the
-    // application object's window.
+    // application object's window. None of them opens a query.
+    TF_PesquisaGlobal::create(window());
+    TF_PesquisaGlobal2::create(window());
+    TF_PesquisaGlobal5::create(window());
+    TF_PesquisaGlobal5Report::create(window());
+    TF_Erro = new ::TF_Erro(window());
     DataModule = new TDataModule_Library(window());
     setDataModule_Library(DataModule);
     // Dates as the module writes and reads them: dd/mm/yyyy.
@@ -100,7 +111,7 @@ void Module::dbSync(void *databaseHandle)
 
 void Module::installExceptionHandler()
 {
-    guard::setExceptionHandler([](const std::exception &e) { qWarning().noquote() << QString::fromUtf8(e.what()); });
+    installErrorHandler(qobject_cast<::TF_Erro *>(TF_Erro.data()));
 }
 
 void Module::opener(bool modal)

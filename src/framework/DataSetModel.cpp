@@ -11,18 +11,24 @@ void DataSetModel::setDataSet(db::Query *q)
     if (q) {
         m_links << connect(q, &db::Query::dataReset, this, &DataSetModel::reset)
                 << connect(q, &db::Query::rowChanged, this, [this](int row) {
-                       if (row >= 0)
+                       if (row >= 0 && !m_dataSet->controlsDisabled())
                            emit dataChanged(index(row, 0), index(row, m_columns - 1));
                    })
                 << connect(q, &db::Query::fieldChanged, this, [this](int row, int col) {
-                       if (row >= 0)
+                       if (row >= 0 && !m_dataSet->controlsDisabled())
                            emit dataChanged(index(row, col), index(row, col));
                    })
+                // While the query's controls are disabled the model shows no rows; it is
+                // reset when they are enabled again.
                 << connect(q, &db::Query::rowInserted, this, [this](int row) {
+                       if (m_dataSet->controlsDisabled())
+                           return;
                        beginInsertRows({}, row, row);
                        endInsertRows();
                    })
                 << connect(q, &db::Query::rowRemoved, this, [this](int row) {
+                       if (m_dataSet->controlsDisabled())
+                           return;
                        beginRemoveRows({}, row, row);
                        endRemoveRows();
                    })

@@ -1,0 +1,297 @@
+#include "SqlSolicitacaoLote.h"
+
+#include "SituacaoSolicitacao.h"
+#include "db/Error.h"
+#include "db/Values.h"
+
+#include <cmath>
+
+namespace SqlSolicitacaoLote {
+
+using namespace SituacaoSolicitacao;
+
+namespace {
+// "+ 0.99999" on a date: up to the last second of that day.
+QString fimDoDia(const QString &parametro)
+{
+    return QStringLiteral("date_trunc('day', CAST(%1 AS timestamp)) + interval '1 day' - interval '1 second'")
+        .arg(parametro);
+}
+
+QString descTipo(const QString &a)
+{
+    return QStringLiteral("       CASE %1.tipo WHEN 1 THEN 'Estoque' WHEN 2 THEN 'Aplicação Direta' END desc_tipo,").arg(a);
+}
+
+// The situation switches of the search, each with the situation it lets through.
+struct Chave {
+    const char *parametro;
+    Situacao situacao;
+};
+constexpr Chave Chaves[] = {{"aguardando", AguardandoAprovacao}, {"aprovada", Aprovada},
+                            {"nao_aprovada", Reprovada},         {"em_compra", EmCompra},
+                            {"comprada", Comprada},              {"incompleta", Incompleta}};
+
+// "AND (switch and condition OR ...)" over the rows aliased `a`.
+QStringList filtroSituacao(const QString &a, bool lote)
+{
+    QStringList l;
+    bool primeiro = true;
+    for (const Chave &c : Chaves) {
+        if (!lote && c.situacao == Incompleta)
+            continue;
+        const QString cond = lote ? condicaoLote(c.situacao, a) : condicaoAvulsa(c.situacao, a);
+        l << QStringLiteral("   %1 (:%2 = 'S' AND %3)")
+                 .arg(primeiro ? QStringLiteral("AND (") : QStringLiteral("    OR"), QLatin1String(c.parametro), cond);
+        primeiro = false;
+    }
+    l.last() += QLatin1Char(')');
+    return l;
+}
+
+QString contador(Situacao s, const QString &a, const char *nome)
+{
+    return QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END %2").arg(condicaoAvulsa(s, a), QLatin1String(nome));
+}
+} // namespace
+
+QStringList empresas()
+{
+    return {QStringLiteral("select /*PRG# 2076*/ * from("),
+            QStringLiteral("select codigo_empresa,"),
+            QStringLiteral("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"),
+            QStringLiteral("from quira_fis.empresa"),
+            QStringLiteral("where quira.permissao_empresa(empresa.codigo_empresa) = 1"),
+            QStringLiteral(") empresas order by razao_social")};
+}
+
+QStringList lista()
+{
+    QStringList l;
+    // Requests made outside any batch.
+    l << QStringLiteral("SELECT /*PRG# 2076*/ NULL id_solicitacao_lote,")
+      << QStringLiteral("       s.codigo_empresa,")
+      << QStringLiteral("       s.id_solicitacao_compra chave_solicitacao,")
+      << QStringLiteral("       s.ano_solicitacao,")
+      << QStringLiteral("       s.numero_solicitacao,")
+      << QStringLiteral("       s.data data_solicitacao,")
+      << QStringLiteral("       NULL descricao,")
+      << QStringLiteral("       s.origem,")
+      << QStringLiteral("       CASE s.origem WHEN 'P' THEN 'Padrão' ELSE 'Console' END desc_origem,")
+      << QStringLiteral("       s.tipo,")
+      << descTipo(QStringLiteral("s"))
+      << QStringLiteral("       concat(s.codigo_material, '-', s.material) materiais,")
+      << QStringLiteral("       NULL data_fechamento,")
+      << QStringLiteral("       NULL usuario_fechamento,")
+      << QStringLiteral("       s.data_aprovacao,")
+      << QStringLiteral("       s.autorizante usuario_aprovacao,")
+      << QStringLiteral("       NULL data_criacao,")
+      << QStringLiteral("       NULL usuario_criacao,")
+      << QStringLiteral("       s.ordem_compra,")
+      << QStringLiteral("       coalesce(s.aprovado, '%1') aprovado,").arg(QLatin1String(SemCodigo))
+      << QStringLiteral("       s.data_baixa,")
+      << QStringLiteral("       s.numero_processo,")
+      << QStringLiteral("       emp.razao_social,")
+      << QStringLiteral("       s.codigo_almoxarifado,")
+      << QStringLiteral("       alm.nome descricao_almoxarifado,")
+      << QStringLiteral("       s.codigo_funcionario,")
+      << QStringLiteral("       func.nome nome_funcionario,")
+      << QStringLiteral("       s.sequencial_ordem_servico,")
+      << QStringLiteral("       s.uso_interno,")
+      << QStringLiteral("       s.prioridade,")
+      << QStringLiteral("       1 quantidade_solicitacao,")
+      << contador(AguardandoAprovacao, QStringLiteral("s"), "aguardando_aprovacao,")
+      << contador(Aprovada, QStringLiteral("s"), "aprovadas,")
+      << contador(Reprovada, QStringLiteral("s"), "reprovadas,")
+      << contador(EmCompra, QStringLiteral("s"), "em_compras,")
+      << contador(Comprada, QStringLiteral("s"), "compradas,")
+      << contador(Baixada, QStringLiteral("s"), "baixadas,")
+      << QStringLiteral("       concat(s.codigo_empresa, ' - ', emp.razao_social) descricao_empresa,")
+      << QStringLiteral("       s.id_solicitacao_compra,")
+      << QStringLiteral("       NULL situacao_fechamento")
+      << QStringLiteral("  FROM quira_mat.v_solicitacao_compra_usuario s")
+      << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = s.codigo_funcionario")
+      << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = s.codigo_almoxarifado")
+      << QStringLiteral("  LEFT JOIN quira_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa")
+      << QStringLiteral(" WHERE (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)")
+      << QStringLiteral("   AND s.data BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")))
+      << QStringLiteral("   AND s.id_solicitacao_lote IS NULL")
+      << QStringLiteral("   AND s.origem IN ('C','P')")
+      << QStringLiteral("/* filtro situacao */");
+    l << filtroSituacao(QStringLiteral("s"), false);
+
+    l << QStringLiteral("UNION ALL");
+
+    // Batches, with the summary of their requests and their representative request.
+    l << QStringLiteral("SELECT /*PRG# 2076*/ sl.id_solicitacao_lote,")
+      << QStringLiteral("       sl.codigo_empresa,")
+      << QStringLiteral("       sl.id_solicitacao_lote chave_solicitacao,")
+      << QStringLiteral("       extract(year from sl.data_solicitacao) ano_solicitacao,")
+      << QStringLiteral("       sl.id_solicitacao_lote numero_solicitacao,")
+      << QStringLiteral("       sl.data_solicitacao,")
+      << QStringLiteral("       sl.descricao,")
+      << QStringLiteral("       sl.origem,")
+      << QStringLiteral("       'Lote' desc_origem,")
+      << QStringLiteral("       sl.tipo,")
+      << descTipo(QStringLiteral("sl"))
+      << QStringLiteral("       resumo.materiais,")
+      << QStringLiteral("       sl.data_fechamento,")
+      << QStringLiteral("       sl.usuario_fechamento,")
+      << QStringLiteral("       rep.data_aprovacao,")
+      << QStringLiteral("       rep.autorizante usuario_aprovacao,")
+      << QStringLiteral("       sl.data_criacao,")
+      << QStringLiteral("       sl.usuario_criacao,")
+      << QStringLiteral("       rep.ordem_compra,")
+      << QStringLiteral("       coalesce(rep.aprovado, '%1') aprovado,").arg(QLatin1String(SemCodigo))
+      << QStringLiteral("       rep.data_baixa,")
+      << QStringLiteral("       rep.numero_processo,")
+      << QStringLiteral("       emp.razao_social,")
+      << QStringLiteral("       sl.codigo_almoxarifado,")
+      << QStringLiteral("       alm.nome descricao_almoxarifado,")
+      << QStringLiteral("       sl.codigo_funcionario,")
+      << QStringLiteral("       func.nome nome_funcionario,")
+      << QStringLiteral("       sl.sequencial_ordem_servico,")
+      << QStringLiteral("       sl.uso_interno,")
+      << QStringLiteral("       sl.prioridade,")
+      << QStringLiteral("       resumo.quantidade_solicitacao,")
+      << QStringLiteral("       resumo.aguardando_aprovacao,")
+      << QStringLiteral("       resumo.aprovadas,")
+      << QStringLiteral("       resumo.reprovadas,")
+      << QStringLiteral("       resumo.em_compras,")
+      << QStringLiteral("       resumo.compradas,")
+      << QStringLiteral("       resumo.baixadas,")
+      << QStringLiteral("       concat(sl.codigo_empresa, ' - ', emp.razao_social) descricao_empresa,")
+      << QStringLiteral("       NULL id_solicitacao_compra,")
+      << QStringLiteral("       CASE WHEN sl.usuario_fechamento IS NOT NULL AND sl.data_fechamento IS NOT NULL")
+      << QStringLiteral("            THEN 'FECHADA' ELSE 'ABERTA' END situacao_fechamento")
+      << QStringLiteral("  FROM quira_mat.solicitacao_lote sl")
+      << QStringLiteral("  JOIN quira_fis.empresa emp ON emp.codigo_empresa = sl.codigo_empresa")
+      << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado")
+      << QStringLiteral("                                      AND alm.codigo_empresa = sl.codigo_empresa")
+      << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")
+      // Summary of the batch's requests (one row, zeros without requests).
+      << QStringLiteral("  CROSS JOIN LATERAL (")
+      << QStringLiteral("        SELECT");
+    for (const QString &c : contadoresLote(QStringLiteral("sc")))
+        l << QStringLiteral("       ") + c;
+    l.last() += QLatin1Char(',');
+    l << QStringLiteral("              left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''"
+                        " ORDER BY sc.id_solicitacao_compra), ',', ''), 2000) materiais")
+      << QStringLiteral("          FROM quira_mat.v_solicitacao_compra_usuario sc")
+      << QStringLiteral("          JOIN quira_mat.material m ON m.codigo_material = sc.codigo_material")
+      << QStringLiteral("         WHERE sc.id_solicitacao_lote = sl.id_solicitacao_lote) resumo")
+      // The representative request: the batch's first by key.
+      << QStringLiteral("  LEFT JOIN LATERAL (")
+      << QStringLiteral("        SELECT r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo, r.data_aprovacao, r.autorizante")
+      << QStringLiteral("          FROM quira_mat.v_solicitacao_compra_usuario r")
+      << QStringLiteral("         WHERE r.id_solicitacao_lote = sl.id_solicitacao_lote")
+      << QStringLiteral("         ORDER BY r.id_solicitacao_compra")
+      << QStringLiteral("         LIMIT 1) rep ON true")
+      << QStringLiteral(" WHERE (:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)")
+      << QStringLiteral("   AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")));
+    l << filtroSituacao(QStringLiteral("rep"), true);
+    l << QStringLiteral("ORDER BY 5 desc");
+    return l;
+}
+
+QStringList solicitacaoRelacionada()
+{
+    QStringList l{QStringLiteral("SELECT /*PRG# 2076*/")};
+    l << contadoresLote(QStringLiteral("sc"));
+    l << QStringLiteral("  FROM quira_mat.v_solicitacao_compra_usuario sc")
+      << QStringLiteral(" WHERE sc.id_solicitacao_lote = :id_solicitacao_lote");
+    return l;
+}
+
+QStringList funcionarioDoUsuario()
+{
+    return {QStringLiteral("SELECT /*PRG# 0000*/ codigo_funcionario FROM QUIRA_RH.Funcionario"),
+            QStringLiteral(" WHERE UPPER(username) = UPPER(:username) ")};
+}
+
+QStringList funcionario()
+{
+    return {QStringLiteral("SELECT /*PRG# 2073*/ codigo_objeto_custo, codigo_funcionario"),
+            QStringLiteral("  FROM QUIRA_RH.Funcionario"),
+            QStringLiteral(" WHERE UPPER(username) = UPPER(:username)")};
+}
+
+QStringList propagaCabecalho()
+{
+    return {QStringLiteral("update quira_mat.solicitacao_compra set"),
+            QStringLiteral("       codigo_funcionario       = :codigo_funcionario,"),
+            QStringLiteral("       codigo_almoxarifado      = :codigo_almoxarifado,"),
+            QStringLiteral("       prioridade               = :prioridade,"),
+            QStringLiteral("       sequencial_ordem_servico = :sequencial_ordem_servico,"),
+            QStringLiteral("       tipo                     = :tipo,"),
+            QStringLiteral("       uso_interno              = :uso_interno"),
+            QStringLiteral(" where id_solicitacao_lote = :id_solicitacao_lote ")};
+}
+
+QStringList insereLote()
+{
+    return {QStringLiteral("INSERT INTO QUIRA_MAT.SOLICITACAO_LOTE"),
+            QStringLiteral("  (ID_SOLICITACAO_LOTE, CODIGO_EMPRESA, DATA_SOLICITACAO, DESCRICAO, DATA_CRIACAO,"),
+            QStringLiteral("   USUARIO_CRIACAO, ORIGEM, TIPO, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO,"),
+            QStringLiteral("   SEQUENCIAL_ORDEM_SERVICO, PRIORIDADE, USO_INTERNO)"),
+            QStringLiteral("VALUES"),
+            QStringLiteral("  (:ID_SOLICITACAO_LOTE, :CODIGO_EMPRESA, date_trunc('day', CAST(:DATA_SOLICITACAO AS timestamp)),"),
+            QStringLiteral("   :DESCRICAO, :DATA_CRIACAO, :USUARIO_CRIACAO, :ORIGEM, :TIPO, :CODIGO_ALMOXARIFADO,"),
+            QStringLiteral("   :CODIGO_FUNCIONARIO, :SEQUENCIAL_ORDEM_SERVICO, :PRIORIDADE, :USO_INTERNO)")};
+}
+
+QStringList alteraLote()
+{
+    return {QStringLiteral("UPDATE QUIRA_MAT.SOLICITACAO_LOTE SET"),
+            QStringLiteral("       CODIGO_EMPRESA = :CODIGO_EMPRESA,"),
+            QStringLiteral("       DATA_SOLICITACAO = date_trunc('day', CAST(:DATA_SOLICITACAO AS timestamp)),"),
+            QStringLiteral("       DESCRICAO = :DESCRICAO,"),
+            QStringLiteral("       DATA_CRIACAO = :DATA_CRIACAO,"),
+            QStringLiteral("       USUARIO_CRIACAO = :USUARIO_CRIACAO,"),
+            QStringLiteral("       ORIGEM = :ORIGEM,"),
+            QStringLiteral("       TIPO = :TIPO,"),
+            QStringLiteral("       CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO,"),
+            QStringLiteral("       CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO,"),
+            QStringLiteral("       SEQUENCIAL_ORDEM_SERVICO = :SEQUENCIAL_ORDEM_SERVICO,"),
+            QStringLiteral("       PRIORIDADE = :PRIORIDADE,"),
+            QStringLiteral("       USO_INTERNO = :USO_INTERNO,"),
+            QStringLiteral("       DATA_FECHAMENTO = :DATA_FECHAMENTO,"),
+            QStringLiteral("       USUARIO_FECHAMENTO = :USUARIO_FECHAMENTO"),
+            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE")};
+}
+
+QStringList excluiLote()
+{
+    return {QStringLiteral("DELETE FROM QUIRA_MAT.SOLICITACAO_LOTE"),
+            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE")};
+}
+
+QString literalNumerico(double valor)
+{
+    if (!std::isfinite(valor))
+        throw db::Error(QStringLiteral("Valor numérico inválido."));
+    return db::sqlTextOf(valor);
+}
+
+QString pesquisaAlmoxarifado(double codigoEmpresa)
+{
+    return QStringLiteral("SELECT CODIGO_ALMOXARIFADO \"Código\", NOME \"Nome\" FROM QUIRA_MAT.ALMOXARIFADO"
+                          " WHERE CODIGO_EMPRESA = %1")
+        .arg(literalNumerico(codigoEmpresa));
+}
+
+QString pesquisaSolicitante()
+{
+    return QStringLiteral("SELECT CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\" FROM QUIRA_RH.FUNCIONARIO");
+}
+
+QString pesquisaOrdemServico(double codigoEmpresa)
+{
+    return QStringLiteral("SELECT /*PRG #1597*/ os.sequencial_ordem_servico \"Código\", os.data_abertura \"Data Abertura\","
+                          " os.descricao_ordem_servico \"Descrição\" FROM quira_man.ordem_servico os"
+                          " WHERE os.data_pre_encerramento IS NULL AND os.data_encerramento IS NULL"
+                          " AND os.codigo_empresa = %1 ORDER BY os.data_abertura desc")
+        .arg(literalNumerico(codigoEmpresa));
+}
+
+} // namespace SqlSolicitacaoLote

@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The statements of the batches of purchase requests (QUIRA_MAT.SOLICITACAO_LOTE): the
+// batch list with the requests made outside batches, the counters of a batch, the
+// batch's update statements and header propagation, and the lookups of the batch header.
+namespace SqlSolicitacaoLote {
+
+// Q_Empresa: the companies the connected user may work with, by name.
+QStringList empresas();
+
+// MainTable of the batch list: requests made outside batches (origin "P" or "C") and
+// batches of one company (0: every company) and period, with their situation counts,
+// highest number first. Parameters: codigo_empresa, data_inicial, data_final (the whole
+// final day included), utiliza_baixa (1 in write-off mode), and the situation switches
+// aguardando, aprovada, nao_aprovada, em_compra, comprada, incompleta ("S" or "N").
+//
+// A batch's summary and representative request (the first by key; the list's
+// situation filter and colour follow it) are read per batch through the index on
+// SOLICITACAO_COMPRA.ID_SOLICITACAO_LOTE, so the search costs what the period holds,
+// not what the table holds.
+QStringList lista();
+
+// Q_SolicitacaoRelacionada: the counters of one batch (parameters id_solicitacao_lote,
+// utiliza_baixa).
+QStringList solicitacaoRelacionada();
+
+// The employee linked to a database login (parameter username): codigo_funcionario.
+QStringList funcionarioDoUsuario();
+// Q_Funcionario of the batch detail: cost object and code of the employee linked to a
+// login (parameter username).
+QStringList funcionario();
+
+// Every request of a batch takes the batch header's requester, warehouse, priority,
+// service order, type and internal-use text (parameters of the same names and
+// id_solicitacao_lote).
+QStringList propagaCabecalho();
+
+// UPD_MainTable: insert, modify and delete of a batch (keyed by :OLD_ID_SOLICITACAO_LOTE);
+// the request date is written without its time of day.
+QStringList insereLote();
+QStringList alteraLote();
+QStringList excluiLote();
+
+// Lookups of the batch header, each one SELECT whose first column is the code returned
+// and whose columns carry their titles; the company is the batch's own (a number of the
+// record, written into the text as a number).
+QString pesquisaAlmoxarifado(double codigoEmpresa);
+QString pesquisaSolicitante();
+QString pesquisaOrdemServico(double codigoEmpresa);
+
+// A number of a record as an SQL literal (digits, a point, a sign); throws db::Error for
+// anything that is no finite number.
+QString literalNumerico(double valor);
+
+} // namespace SqlSolicitacaoLote
