@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,7 +33,10 @@ int main(int argc, char **argv)
     QCommandLineOption open(QStringLiteral("open"), QStringLiteral("open the purchase-request screen at once"));
     QCommandLineOption company(QStringLiteral("company"), QStringLiteral("default company of the session (default 1)"),
                                QStringLiteral("code"), QStringLiteral("1"));
-    cli.addOptions({user, language, library, open, company});
+    QCommandLineOption shot(QStringLiteral("screenshot"),
+                            QStringLiteral("open the screen, save a picture of every window of the module to FILE-n.png and quit"),
+                            QStringLiteral("file"));
+    cli.addOptions({user, language, library, open, company, shot});
     cli.process(app);
 
     if (noDisplay)
@@ -44,8 +49,18 @@ int main(int argc, char **argv)
         return 1;
     }
     window.show();
-    if (cli.isSet(open))
+    if (cli.isSet(open) || cli.isSet(shot))
         window.openModeless();
+    if (cli.isSet(shot)) {
+        const QString base = cli.value(shot);
+        QTimer::singleShot(1500, &app, [&app, base] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName().startsWith(QLatin1String("F_")))
+                    w->grab().save(QStringLiteral("%1-%2.png").arg(base).arg(++n));
+            app.quit();
+        });
+    }
     const int rc = app.exec();
     window.stop();
     return rc;
