@@ -287,8 +287,10 @@ void tst_Query::commentOnlyStatementDoesNothing()
     q.setUpdateObject(&u);
     q.open();
     q.append();
+    QVERIFY(!q.updatesPending()); // a record being inserted is no update until posted
     q.fieldByName(QStringLiteral("id")).setValue(8.0);
     q.post();
+    QVERIFY(q.updatesPending());
     q.applyUpdates();
     QCOMPARE(f.scalar("select count(*) from item"), QStringLiteral("3"));
 }

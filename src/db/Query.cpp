@@ -714,9 +714,14 @@ bool Query::updatesPending() const
 {
     if (!m_deleted.empty())
         return true;
-    for (const Row &r : m_rows)
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &r = m_rows[i];
+        // A record being inserted is no update until it is posted.
+        if (m_state == State::Insert && int(i) == m_cur && r.seq == 0)
+            continue;
         if (r.status != RowStatus::Unmodified)
             return true;
+    }
     return false;
 }
 

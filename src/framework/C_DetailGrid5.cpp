@@ -82,8 +82,8 @@ TF_DetailGridBase::TF_DetailGridBase(QWidget *parent, Variante variante) : Scree
     raiz->addLayout(Corpo, 1);
 
     const int largura = grid5 ? 65 : 76;
-    auto *sep1 = grid5 ? form5::criaSeparador(m_barra, QStringLiteral("Template_Separator1"), 5, false) : nullptr;
-    Q_UNUSED(sep1);
+    if (grid5)
+        form5::criaSeparador(m_barra, QStringLiteral("Template_Separator1"), 5, false);
     B_Novo = form5::criaBotao(m_barra, QStringLiteral("B_Novo"), QStyle::SP_FileIcon, largura, grid5);
     B_Grava = form5::criaBotao(m_barra, QStringLiteral("B_Grava"), QStyle::SP_DialogSaveButton, largura, grid5);
     if (grid5)

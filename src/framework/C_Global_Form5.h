@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 #include <QList>
-#include <QPair>
 #include <QMenu>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,9 +17,7 @@ class QAction;
 class QFrame;
 class QHBoxLayout;
 class QKeySequence;
-class QMenu;
 class QToolButton;
-class QVBoxLayout;
 namespace db { class Query; }
 
 // What a screen does when it is asked to close (the close handler may change it).
@@ -127,7 +125,8 @@ QToolButton *criaBotao(const BarraFerramentas &barra, const QString &name, QStyl
                        bool glyphAbove = true);
 // A gap of `width` pixels in the tool bar (a divider draws a line in it).
 QFrame *criaSeparador(const BarraFerramentas &barra, const QString &name, int width, bool divider);
-// A popup-menu entry owned by the screen; its short-cut works while the screen is active.
+// A popup-menu entry owned by the screen. Its short-cut works once the screen holds
+// the entry (QWidget::addAction) or the menu is a control's own (setControlPopupMenu).
 QAction *criaItem(QWidget *screen, QMenu *menu, const QString &name, const QKeySequence &shortcut);
 QAction *criaSeparadorMenu(QWidget *screen, QMenu *menu, const QString &name);
 
