@@ -6,6 +6,7 @@
 #include "db/Values.h"
 #include "frame/Module.h"
 #include "frame/U_QUIRA.h"
+#include "framework/UiServices.h"
 #include "framework/DBGrid.h"
 #include "purchase/SituacaoSolicitacao.h"
 
@@ -41,6 +42,8 @@ private slots:
     void empresaAtualSemPermissao();
     void dataVaziaRecebeDataDoServidor();
     void solicitacaoForaDeLoteVaiParaTelaDeEntrada();
+    void exclusaoDeLote_data();
+    void exclusaoDeLote();
 };
 
 void tst_Lote::primeiraExibicao()
@@ -452,6 +455,39 @@ void tst_Lote::solicitacaoForaDeLoteVaiParaTelaDeEntrada()
     QCOMPARE(l->aberturas.at(0).second, QStringLiteral("Q_SolicitacaoCompraPadrao:24"));
     QCOMPARE(l->aberturas.at(1).first, TF_SolicitacaoCompraLote::OperacaoSolicitacao::Exclui);
     QCOMPARE(l->aberturas.at(1).second, QStringLiteral("Q_SolicitacaoCompraPadrao:25"));
+}
+
+void tst_Lote::exclusaoDeLote_data()
+{
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("excluido");
+    QTest::addColumn<int>("erros");
+    QTest::newRow("sim") << "L8" << int(UiServices::mrYes) << true << 0;
+    QTest::newRow("nao") << "L8" << int(UiServices::mrNo) << false << 0;
+    // The database keeps a batch that still has requests, and says why.
+    QTest::newRow("com solicitacoes") << "L1" << int(UiServices::mrYes) << false << 1;
+}
+
+void tst_Lote::exclusaoDeLote()
+{
+    QFETCH(QString, linha);
+    QFETCH(int, resposta);
+    QFETCH(bool, excluido);
+    QFETCH(int, erros);
+    LoteFixture x;
+    TF_SolicitacaoCompraLote *l = x.mostra();
+    x.marcaTodas();
+    QVERIFY(x.vaiPara(linha));
+    x.f.ui->answer(resposta);
+    l->B_Exclui->click();
+    QCOMPARE(x.f.ui->messages(), QStringList{"Deseja excluir registro?"});
+    QCOMPARE(x.f.errors.size(), erros);
+    const QString lote = linha.mid(1);
+    QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_lote where id_solicitacao_lote = " + lote),
+             excluido ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(x.linhas().contains(linha), !excluido);
+    QVERIFY(!l->MainTable->updatesPending());
 }
 
 QTEST_MAIN(tst_Lote)

@@ -3,6 +3,7 @@
 // new batch, the date lock, view mode, the request actions and the request colours.
 #include "tst_lote_apoio.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/DBGrid.h"
 #include "framework/UiServices.h"
 
@@ -72,6 +73,8 @@ private slots:
     void adicionarSemDescricao();
     void modificarNaSolicitacaoCorrente();
     void excluirSemSolicitacoes();
+    void pesquisasDoCabecalho_data();
+    void pesquisasDoCabecalho();
     void coresDasSolicitacoes_data();
     void coresDasSolicitacoes();
 };
@@ -333,6 +336,52 @@ void tst_LoteDetalhe::excluirSemSolicitacoes()
         d.btnExcluiSolicitacao->click();
         QCOMPARE(x.f.ui->messages(), QStringList{"ATENÇÃO! Não existem solicitações para excluir."});
         QVERIFY(d.aberturas.isEmpty());
+    }));
+    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
+}
+
+// A lookup button of the header of batch 1 (company 1): the row chosen goes into the
+// field and the editor's check names it.
+void tst_LoteDetalhe::pesquisasDoCabecalho_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("linhas"); // what the lookup lists
+    QTest::newRow("almoxarifado") << "btnPesqAlmoxarifado" << "CODIGO_ALMOXARIFADO" << "DESCRICAO_ALMOXARIFADO"
+                                  << "select count(*) from quira_mat.almoxarifado where codigo_empresa = 1";
+    QTest::newRow("solicitante") << "btnPesquisaSolicitante" << "CODIGO_FUNCIONARIO" << "NOME_FUNCIONARIO"
+                                 << "select count(*) from quira_rh.funcionario";
+    QTest::newRow("ordem de servico") << "btnPesquisaOrdemServico" << "SEQUENCIAL_ORDEM_SERVICO" << ""
+                                      << "select count(*) from quira_man.ordem_servico where codigo_empresa = 1"
+                                         " and data_pre_encerramento is null and data_encerramento is null";
+}
+
+void tst_LoteDetalhe::pesquisasDoCabecalho()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, campo);
+    QFETCH(QString, nome);
+    QFETCH(QString, linhas);
+    LoteFixture x;
+    x.mostra();
+    const QString esperadas = x.f.scalar(linhas);
+    QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
+        QVariant escolhido;
+        QTimer::singleShot(0, &d, [&] {
+            auto *p = qobject_cast<TF_PesquisaGlobal5 *>(QApplication::activeModalWidget());
+            QVERIFY(p);
+            QCOMPARE(QString::number(p->Query->recordCount()), esperadas);
+            p->Query->last();
+            escolhido = p->Query->field(0).value();
+            p->B_OK->click();
+        });
+        d.findChild<QToolButton *>(botao)->click();
+        QVERIFY(!escolhido.isNull());
+        QCOMPARE(d.MainTable->fieldByName(campo).asFloat(), escolhido.toDouble());
+        if (!nome.isEmpty())
+            QVERIFY(!d.MainTable->fieldByName(nome).asString().isEmpty());
+        QVERIFY(x.f.ui->entries.isEmpty());
     }));
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }

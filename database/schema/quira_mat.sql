@@ -407,7 +407,12 @@ create table quira_mat.solicitacao_compra (
   constraint ck_solicitacao_compra_aprovado check (aprovado in ('P', 'S', 'N'))
 );
 alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao_compra.id_solicitacao_compra;
-create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote);
+-- A batch's requests in key order (its summary and first request); the requests made
+-- outside batches by date, so the batch list reads only the period it shows.
+create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote, id_solicitacao_compra)
+  where id_solicitacao_lote is not null;
+create index ix_solicitacao_compra_fora_lote on quira_mat.solicitacao_compra (data, codigo_empresa)
+  where id_solicitacao_lote is null;
 create index ix_solicitacao_compra_empresa_data on quira_mat.solicitacao_compra (codigo_empresa, data);
 create index ix_solicitacao_compra_data on quira_mat.solicitacao_compra (data);
 create index ix_solicitacao_compra_material on quira_mat.solicitacao_compra (codigo_material, codigo_empresa);

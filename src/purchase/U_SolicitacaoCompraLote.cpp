@@ -290,21 +290,14 @@ void TF_SolicitacaoCompraLote::B_LocalizaClick(QObject *Sender)
 {
     TF_EntryGrid5::B_LocalizaClick(Sender);
     MainTable->close();
-    // No permitted company at all: no company (not 0, every company), and the list is empty.
-    db::Param &empresa = MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA"));
-    if (Q_Empresa->active() && !Q_Empresa->isEmpty())
-        empresa.setAsFloat(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    else
-        empresa.clear();
+    DefineEmpresaDaPesquisa();
     MainTable->paramByName(QStringLiteral("UTILIZA_BAIXA")).setAsInteger(utiliza_baixa.toInt());
     auto data = [this](const char *nome, const QDate &d) {
+        // An empty editor is no date: the search finds nothing.
         db::Param &p = MainTable->paramByName(QLatin1String(nome));
-        if (d.isValid())
-            p.setAsDate(QDateTime(d, QTime(0, 0)));
-        else {
-            p.setAsDate({});
+        p.setAsDate(QDateTime(d, QTime(0, 0)));
+        if (!d.isValid())
             p.clear();
-        }
     };
     data("DATA_INICIAL", edtDataInicial->date());
     data("DATA_FINAL", edtDataFinal->date());
@@ -321,12 +314,25 @@ void TF_SolicitacaoCompraLote::DBComboBoxEmpresaCloseUp(QObject *)
 {
     // Only the company changes: the rest stays as the last search set it.
     MainTable->close();
-    db::Param &empresa = MainTable->paramByName(QStringLiteral("codigo_empresa"));
-    if (Q_Empresa->active() && !Q_Empresa->isEmpty())
-        empresa.setAsFloat(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    else
-        empresa.clear();
+    DefineEmpresaDaPesquisa();
     MainTable->open();
+}
+
+QVariant TF_SolicitacaoCompraLote::EmpresaEscolhida() const
+{
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty())
+        return {};
+    return Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+}
+
+void TF_SolicitacaoCompraLote::DefineEmpresaDaPesquisa()
+{
+    // No permitted company at all: no company (0 would be every company), and the list is empty.
+    db::Param &p = MainTable->paramByName(QStringLiteral("codigo_empresa"));
+    const QVariant empresa = EmpresaEscolhida();
+    p.setAsFloat(empresa.toDouble());
+    if (empresa.isNull())
+        p.clear();
 }
 
 void TF_SolicitacaoCompraLote::PreencheDataVazia(DBDateEdit *editor)
@@ -423,9 +429,7 @@ void TF_SolicitacaoCompraLote::MainTableAfterInsert(db::Query &DataSet)
     DataSet.fieldByName(QStringLiteral("ID_SOLICITACAO_LOTE"))
         .setAsFloat(ProximoSequencial(QStringLiteral("QUIRA_MAT.SQ_SOLICITACAO_LOTE")));
 
-    double empresa = 0;
-    if (Q_Empresa->active() && !Q_Empresa->isEmpty())
-        empresa = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    double empresa = EmpresaEscolhida().toDouble();
     if (empresa == 0)
         empresa = EmpresaAtual().toDouble();
     DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);

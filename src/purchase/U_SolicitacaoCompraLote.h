@@ -86,6 +86,11 @@ private:
     void AbreSolicitacaoPadrao();
     // The current row's request opened through the entry screen, then a new search.
     void OperaSolicitacaoPadrao(OperacaoSolicitacao Operacao);
+    // The company on which Q_Empresa stands (the one chosen in the combo); null when the
+    // user may work with none.
+    QVariant EmpresaEscolhida() const;
+    // The search's company parameter from it.
+    void DefineEmpresaDaPesquisa();
     // An empty date editor gets the server's date.
     static void PreencheDataVazia(DBDateEdit *editor);
     // The current row is a batch (origin "L").
