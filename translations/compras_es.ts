@@ -779,4 +779,23 @@
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
 </context>
+<context>
+    <name>UiServices</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
 </TS>

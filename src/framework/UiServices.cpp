@@ -76,10 +76,10 @@ private:
     static QString title(Kind k)
     {
         switch (k) {
-        case Kind::Warning: return QStringLiteral("Aviso");
-        case Kind::Error: return QStringLiteral("Erro");
-        case Kind::Information: return QStringLiteral("Informação");
-        default: return QStringLiteral("Confirmação");
+        case Kind::Warning: return QCoreApplication::translate("UiServices", "Aviso");
+        case Kind::Error: return QCoreApplication::translate("UiServices", "Erro");
+        case Kind::Information: return QCoreApplication::translate("UiServices", "Informação");
+        default: return QCoreApplication::translate("UiServices", "Confirmação");
         }
     }
 };
