@@ -8,7 +8,7 @@
 #include "framework/DBGrid.h"
 #include "framework/DataSetModel.h"
 #include "framework/DataSource.h"
-#include "framework/GridFormat.h"
+#include "db/Values.h"
 #include "framework/Keyboard.h"
 
 #include <QHeaderView>
@@ -107,7 +107,7 @@ void tst_Grid::numberMasks()
 {
     QFETCH(double, value);
     QFETCH(QString, mask);
-    QTEST(gridformat::formatNumber(value, mask), "expected");
+    QTEST(db::formatNumber(value, mask), "expected");
 }
 
 void tst_Grid::columnsByFieldName()

@@ -189,18 +189,7 @@ bool Field::modified() const
     return false;
 }
 
-QString Field::formatValue(const QVariant &v) const
-{
-    if (v.isNull())
-        return {};
-    if (!m_format.isEmpty() && (m_type == FieldType::Float || m_type == FieldType::Integer))
-        return formatNumber(v.toDouble(), m_format);
-    if (!m_format.isEmpty() && (m_type == FieldType::Date || m_type == FieldType::DateTime))
-        return v.toDateTime().toString(m_format);
-    if (m_type == FieldType::Blob)
-        return QString::fromUtf8(v.toByteArray());
-    return textOf(v);
-}
+QString Field::formatValue(const QVariant &v) const { return db::formatValue(v, m_type, m_format); }
 
 // ---- Query ----
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTimeZone>
+#include <QStringList>
 #include <cmath>
 
 namespace db {
@@ -112,7 +113,9 @@ QDateTime parseDateTime(const QString &text)
     return {};
 }
 
-QString formatNumber(double v, const QString &mask)
+// The digits part of a mask ("###,##0.00", ",0"): decimals after the last '.',
+// grouping when there is a ','.
+static QString formatDigits(double v, const QString &mask)
 {
     // Decimals: the digits after the last '.' of the mask; grouping: a ',' in the mask.
     int decimals = 0;
@@ -138,6 +141,98 @@ QString formatNumber(double v, const QString &mask)
     if (v < 0 && !zero)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+namespace {
+
+bool isDigitMark(QChar c)
+{
+    return c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+// The sections of a mask, split at ';' outside quotes.
+QStringList sections(const QString &mask)
+{
+    QStringList out;
+    QString cur;
+    QChar quote;
+    for (const QChar c : mask) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            cur += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            cur += c;
+        } else if (c == QLatin1Char(';')) {
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+// One section: literal text before and after the digits part.
+QString formatSection(double v, const QString &section)
+{
+    QString prefix, digits, suffix;
+    QChar quote;
+    for (const QChar c : section) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                (digits.isEmpty() ? prefix : suffix) += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (isDigitMark(c) && suffix.isEmpty()) {
+            digits += c;
+        } else {
+            (digits.isEmpty() ? prefix : suffix) += c;
+        }
+    }
+    if (digits.isEmpty())
+        return prefix + suffix;
+    return prefix + formatDigits(v, digits) + suffix;
+}
+
+} // namespace
+
+QString formatNumber(double v, const QString &mask)
+{
+    const QStringList parts = sections(mask);
+    if (v < 0 && parts.size() >= 2 && !parts.at(1).isEmpty())
+        return formatSection(std::fabs(v), parts.at(1));
+    if (v == 0 && parts.size() >= 3 && !parts.at(2).isEmpty())
+        return formatSection(0, parts.at(2));
+    return formatSection(v, parts.at(0));
+}
+
+QString formatValue(const QVariant &v, FieldType type, const QString &format)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (type == FieldType::Blob)
+        return QString::fromUtf8(v.toByteArray());
+    if (format.isEmpty())
+        return textOf(v);
+    switch (type) {
+    case FieldType::Float:
+    case FieldType::Integer: return formatNumber(v.toDouble(), format);
+    case FieldType::Date:
+    case FieldType::DateTime: return v.toDateTime().toString(format);
+    default: break;
+    }
+    const int id = v.typeId();
+    if (id == QMetaType::Double || id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
+        || id == QMetaType::ULongLong)
+        return formatNumber(v.toDouble(), format);
+    if (id == QMetaType::QDateTime || id == QMetaType::QDate)
+        return v.toDateTime().toString(format);
+    return textOf(v);
 }
 
 } // namespace db

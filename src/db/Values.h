@@ -1,4 +1,6 @@
 #pragma once
+#include "Database.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -28,8 +30,15 @@ bool parseNumber(const QString &text, double *out);
 // A date typed in the short date format (dd/mm/yyyy, optionally followed by hh:mm[:ss]).
 QDateTime parseDateTime(const QString &text);
 
-// Formats a number with a display mask such as "###,##0.00" or ",0" (thousands
-// separator ".", decimal separator ","), the way the grids and reports show amounts.
+// Formats a number with a display mask, the way grids and reports show amounts:
+// the digits part "###,##0.00" or ",0" (thousands separator ".", decimal separator ","),
+// literal text around it kept ("Total:,0" gives "Total:1.234"), and optional sections
+// after ';' for negative numbers and zero (" ,0.00;- ,0.00": the negative section shows
+// the absolute value).
 QString formatNumber(double v, const QString &mask);
+
+// A value as a grid, label or report shows it: numbers through a mask, dates through
+// a Qt date format ("dd/MM/yyyy"); without a format the text form; blobs as text.
+QString formatValue(const QVariant &v, FieldType type, const QString &format);
 
 } // namespace db

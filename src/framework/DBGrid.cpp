@@ -3,7 +3,7 @@
 #include "Abort.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
-#include "GridFormat.h"
+#include "db/Values.h"
 #include "Keyboard.h"
 #include "db/Query.h"
 #include "db/Values.h"
@@ -127,7 +127,7 @@ public:
             const db::Field &f = q->field(src);
             const QVariant v = q->valueAt(index.row(), src);
             return c->displayFormat().isEmpty() ? f.formatValue(v)
-                                                : gridformat::formatValue(v, f.dataType(), c->displayFormat());
+                                                : db::formatValue(v, f.dataType(), c->displayFormat());
         }
         case Qt::EditRole: return db::textOf(q->valueAt(index.row(), src));
         case DataSetModel::RawValueRole: return q->valueAt(index.row(), src);
@@ -709,7 +709,7 @@ QString DBGrid::displayText(int row, const QString &fieldName) const
     const QVariant v = q->valueAt(row, f->index());
     const GridColumn *c = column(fieldName);
     if (c && !c->displayFormat().isEmpty())
-        return gridformat::formatValue(v, f->dataType(), c->displayFormat());
+        return db::formatValue(v, f->dataType(), c->displayFormat());
     return f->formatValue(v);
 }
 
@@ -852,7 +852,7 @@ QString DBGrid::computeFooter(const GridColumn *c) const
         if (n == 0 && c->footerKind() != S::Sum)
             return {};
     }
-    return c->footerFormat().isEmpty() ? db::textOf(result) : gridformat::formatNumber(result, c->footerFormat());
+    return c->footerFormat().isEmpty() ? db::textOf(result) : db::formatNumber(result, c->footerFormat());
 }
 
 int DBGrid::footerHeight() const { return QFontMetrics(styledFont(font(), m_styles.footer)).height() + 8; }

@@ -66,7 +66,7 @@ public:
     void setAlignment(Qt::Alignment a);
     Qt::Alignment headerAlignment() const { return m_headerAlignment; }
     void setHeaderAlignment(Qt::Alignment a);
-    // Display format: a number mask or a date format (see GridFormat.h); empty: the
+    // Display format: a number mask or a date format (see db/Values.h); empty: the
     // field's own display format.
     QString displayFormat() const { return m_format; }
     void setDisplayFormat(const QString &format);

@@ -64,7 +64,7 @@ QString ReportData::formatValue(const QVariant &v, const QString &format)
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            return db::formatNumber(v.toDouble(), format.section(QLatin1Char(';'), 0, 0));
+            return db::formatNumber(v.toDouble(), format);
         case QMetaType::QDateTime:
             return v.toDateTime().toString(format);
         case QMetaType::QDate:
