@@ -3,7 +3,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "db/Values.h"
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 #include "framework/Abort.h"
 #include "framework/DBControls.h"
 #include "framework/DataSource.h"

@@ -5,7 +5,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "frame/Module.h"
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "db/Values.h"
-#include "frame/Localizer.h"
+#include "framework/Localizer.h"
 #include "framework/Abort.h"
 #include "framework/DBGrid.h"
 #include "framework/DataSetModel.h"

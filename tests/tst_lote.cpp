@@ -5,7 +5,7 @@
 
 #include "db/Values.h"
 #include "frame/Module.h"
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 #include "framework/UiServices.h"
 #include "framework/DBGrid.h"
 #include "purchase/SituacaoSolicitacao.h"

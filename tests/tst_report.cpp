@@ -5,7 +5,7 @@
 #include "framework/DBGrid.h"
 #include "framework/Report.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // switching on a screen that is already open) and go back to Portuguese; and every
 // text of the translation files has its translation, with the same mnemonics and
 // placeholders as the Portuguese.
-#include "frame/LanguageDispatcher.h"
+#include "framework/LanguageDispatcher.h"
 #include "framework/C_Consult_Form5.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"

@@ -261,17 +261,17 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
     return r;
 }
 
-Transaction::Transaction(Database &db) : m_db(db), m_joined(db.inTransaction())
+Transaction::Transaction(Database &db) : m_db(&db), m_joined(db.inTransaction())
 {
     if (!m_joined)
-        m_db.startTransaction();
+        db.startTransaction();
 }
 
 Transaction::~Transaction()
 {
-    if (!m_done && !m_joined) {
+    if (!m_done && !m_joined && m_db) {
         try {
-            m_db.rollback();
+            m_db->rollback();
         } catch (...) {
             // The rollback of a failed scope must not hide the failure that ended it.
         }
@@ -281,15 +281,15 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     m_done = true;
-    if (!m_joined)
-        m_db.commit();
+    if (!m_joined && m_db)
+        m_db->commit();
 }
 
 void Transaction::rollback()
 {
     m_done = true;
-    if (!m_joined)
-        m_db.rollback();
+    if (!m_joined && m_db)
+        m_db->rollback();
 }
 
 } // namespace db

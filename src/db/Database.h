@@ -113,7 +113,7 @@ public:
     bool joined() const { return m_joined; }
 
 private:
-    Database &m_db;
+    QPointer<Database> m_db; // a guard outliving its database does nothing
     bool m_joined;
     bool m_done = false;
 };

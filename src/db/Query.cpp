@@ -790,4 +790,29 @@ void Query::enableControls()
     }
 }
 
+// ---- Shared routine ----
+
+bool RegistroAlterado(Query *query)
+{
+    if (!query || !query->active() || query->isEmpty())
+        return false;
+    const auto st = query->state();
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        Field &f = query->field(i);
+        if (f.isBlob()) {
+            if (f.modified())
+                return true;
+            continue;
+        }
+        if (st == Query::State::Edit) {
+            if (f.asString() != textOf(f.oldValue()))
+                return true;
+        } else if (st == Query::State::Insert) {
+            if (!f.isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace db

@@ -239,4 +239,9 @@ private:
     std::vector<QPair<QString, QPair<QString, QString>>> m_lastLooks; // field: caption, format
 };
 
+// Whether the record being edited or inserted differs from what was read: in edit
+// state a field whose text changed or a blob written; in insert state any field
+// holding a value (a default filled on insertion counts).
+bool RegistroAlterado(Query *query);
+
 } // namespace db

@@ -2,8 +2,9 @@
 
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
-#include "U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 #include "framework/Abort.h"
+#include "framework/Ambiente.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -13,15 +14,16 @@
 #include "purchase/U_SolicitacaoCompraLote.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDebug>
 #include <QLocale>
 #include <QWidget>
 #include <libpq-fe.h>
 
 namespace {
-Module *&instancePtr()
+QPointer<Module> &instancePtr()
 {
-    static Module *m = nullptr;
+    static QPointer<Module> m;
     return m;
 }
 
@@ -31,22 +33,27 @@ constexpr qint64 MaxClockDifferenceMs = 3LL * 60 * 60 * 1000;
 
 Module &Module::instance()
 {
+    // Owned by the application object; the library's unload destroys it first.
     if (!instancePtr())
-        instancePtr() = new Module;
+        instancePtr() = new Module(QCoreApplication::instance());
     return *instancePtr();
 }
 
 void Module::destroy()
 {
-    delete instancePtr();
-    instancePtr() = nullptr;
+    delete instancePtr().data();
 }
 
-Module::Module() : m_factory(createSolicitacaoCompraLote) { setObjectName(QStringLiteral("ModuleApplication")); }
+Module::Module(QObject *owner) : QObject(owner), m_factory(createSolicitacaoCompraLote)
+{
+    setObjectName(QStringLiteral("ModuleApplication"));
+}
 
 Module::~Module()
 {
     // Whatever is still alive goes with the application object.
+    Ambiente::setJanela({});
+    Ambiente::setRelogio({});
     delete m_window;
 }
 
@@ -67,10 +74,11 @@ void Module::startUp()
         return;
     // The lookup dialogs, the error dialog, then the data module, owned by the
     // application object's window. None of them opens a query.
-    TF_PesquisaGlobal::create(window());
-    TF_PesquisaGlobal2::create(window());
-    TF_PesquisaGlobal5::create(window());
-    TF_PesquisaGlobal5Report::create(window());
+    Ambiente::setJanela([this] { return window(); });
+    TF_PesquisaGlobal = ::TF_PesquisaGlobal::create(window());
+    TF_PesquisaGlobal2 = ::TF_PesquisaGlobal2::create(window());
+    TF_PesquisaGlobal5 = ::TF_PesquisaGlobal5::create(window());
+    TF_PesquisaGlobal5Report = ::TF_PesquisaGlobal5Report::create(window());
     TF_Erro = new ::TF_Erro(window());
     DataModule = new TDataModule_Library(window());
     setDataModule_Library(DataModule);
@@ -134,7 +142,7 @@ void Module::ExibeSolicitacaoCompraLote(QDialog *screen, bool Modal)
         ~FreeScreen() { delete s; }
     } freeScreen{screen};
     const QDateTime server = DataServidor();
-    const qint64 diff = localNow().msecsTo(server);
+    const qint64 diff = Ambiente::agora().msecsTo(server);
     if (diff > MaxClockDifferenceMs || diff < -MaxClockDifferenceMs) {
         UiServices::instance().message(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
                                        UiServices::Kind::Warning);
@@ -160,3 +168,5 @@ void Module::libExit()
     guard::setExceptionHandler({});
     m_started = false;
 }
+
+void Module::setLocalClock(Clock c) { Ambiente::setRelogio(std::move(c)); }

@@ -37,9 +37,8 @@ public:
 
     // The screen that an opener creates (tests may replace it).
     void setScreenFactory(ScreenFactory f) { m_factory = std::move(f); }
-    // The workstation's clock (tests may set it).
-    void setLocalClock(Clock c) { m_clock = std::move(c); }
-    QDateTime localNow() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    // The workstation's clock (tests may set it); the screens read it through Ambiente.
+    void setLocalClock(Clock c);
 
     // The screen made by the latest opener call.
     QPointer<QDialog> F_SolicitacaoCompraLote;
@@ -53,12 +52,11 @@ public:
     QPointer<TDataModule_Library> DataModule;
 
 private:
-    Module();
+    explicit Module(QObject *owner);
     // The application's exception handler: the error dialog.
     void installExceptionHandler();
     ~Module() override;
     bool m_started = false;
     QWidget *m_window = nullptr;
     ScreenFactory m_factory;
-    Clock m_clock;
 };

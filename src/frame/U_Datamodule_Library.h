@@ -1,6 +1,6 @@
 #pragma once
-#include "LanguageDispatcher.h"
-#include "Localizer.h"
+#include "framework/LanguageDispatcher.h"
+#include "framework/Localizer.h"
 #include "db/Database.h"
 
 #include <QObject>

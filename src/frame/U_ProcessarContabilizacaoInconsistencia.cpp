@@ -1,6 +1,6 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 #include "db/Query.h"
 #include "framework/Abort.h"
 #include "framework/DBGrid.h"

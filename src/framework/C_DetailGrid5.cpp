@@ -7,7 +7,7 @@
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/Query.h"
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "Keyboard.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 
 #include <QAction>
 #include <QFrame>

@@ -4,8 +4,8 @@
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
-#include "frame/Module.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,10 +58,19 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TF_PesquisaPadrao(parent
     retranslateUi();
 }
 
+namespace {
+// The module-wide instance, made by create() at start-up.
+QPointer<TF_PesquisaGlobal> &instancia()
+{
+    static QPointer<TF_PesquisaGlobal> d;
+    return d;
+}
+} // namespace
+
 TF_PesquisaGlobal *TF_PesquisaGlobal::create(QWidget *owner)
 {
     auto *d = new TF_PesquisaGlobal(owner);
-    Module::instance().TF_PesquisaGlobal = d;
+    instancia() = d;
     return d;
 }
 
@@ -175,5 +184,5 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString &fieldName)
 
 TF_PesquisaGlobal *F_PesquisaGlobal()
 {
-    return qobject_cast<TF_PesquisaGlobal *>(Module::instance().TF_PesquisaGlobal.data());
+    return instancia().data();
 }

@@ -1,8 +1,8 @@
 #include "C_PesquisaGlobal2.h"
 
 #include "Abort.h"
-#include "frame/Module.h"
 
+#include <QPointer>
 #include <QFont>
 #include <QFrame>
 #include <QLineEdit>
@@ -27,10 +27,19 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     retranslateUi();
 }
 
+namespace {
+// The module-wide instance, made by create() at start-up.
+QPointer<TF_PesquisaGlobal2> &instancia()
+{
+    static QPointer<TF_PesquisaGlobal2> d;
+    return d;
+}
+} // namespace
+
 TF_PesquisaGlobal2 *TF_PesquisaGlobal2::create(QWidget *owner)
 {
     auto *d = new TF_PesquisaGlobal2(owner);
-    Module::instance().TF_PesquisaGlobal2 = d;
+    instancia() = d;
     return d;
 }
 
@@ -62,5 +71,5 @@ void TF_PesquisaGlobal2::showEvent(QShowEvent *e)
 
 TF_PesquisaGlobal2 *F_PesquisaGlobal2()
 {
-    return qobject_cast<TF_PesquisaGlobal2 *>(Module::instance().TF_PesquisaGlobal2.data());
+    return instancia().data();
 }

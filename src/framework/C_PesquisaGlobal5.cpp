@@ -6,8 +6,8 @@
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
-#include "frame/Module.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -510,10 +510,19 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
     B_Localiza = novoLocaliza();
 }
 
+namespace {
+// The module-wide instance, made by create() at start-up.
+QPointer<TF_PesquisaGlobal5> &instancia()
+{
+    static QPointer<TF_PesquisaGlobal5> d;
+    return d;
+}
+} // namespace
+
 TF_PesquisaGlobal5 *TF_PesquisaGlobal5::create(QWidget *owner)
 {
     auto *d = new TF_PesquisaGlobal5(owner);
-    Module::instance().TF_PesquisaGlobal5 = d;
+    instancia() = d;
     return d;
 }
 
@@ -545,5 +554,5 @@ void TF_PesquisaGlobal5::aposAbrir()
 
 TF_PesquisaGlobal5 *F_PesquisaGlobal5()
 {
-    return qobject_cast<TF_PesquisaGlobal5 *>(Module::instance().TF_PesquisaGlobal5.data());
+    return instancia().data();
 }

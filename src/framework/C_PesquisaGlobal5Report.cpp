@@ -6,8 +6,8 @@
 #include "db/Error.h"
 #include "db/SqlText.h"
 #include "db/Values.h"
-#include "frame/Module.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -119,10 +119,19 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     retranslateUi();
 }
 
+namespace {
+// The module-wide instance, made by create() at start-up.
+QPointer<TF_PesquisaGlobal5Report> &instancia()
+{
+    static QPointer<TF_PesquisaGlobal5Report> d;
+    return d;
+}
+} // namespace
+
 TF_PesquisaGlobal5Report *TF_PesquisaGlobal5Report::create(QWidget *owner)
 {
     auto *d = new TF_PesquisaGlobal5Report(owner);
-    Module::instance().TF_PesquisaGlobal5Report = d;
+    instancia() = d;
     return d;
 }
 
@@ -294,5 +303,5 @@ void TF_PesquisaGlobal5Report::DBGrid1DblClick()
 
 TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report()
 {
-    return qobject_cast<TF_PesquisaGlobal5Report *>(Module::instance().TF_PesquisaGlobal5Report.data());
+    return instancia().data();
 }

@@ -7,7 +7,7 @@
 #include "Keyboard.h"
 #include "db/Query.h"
 #include "db/Values.h"
-#include "frame/Localizer.h"
+#include "framework/Localizer.h"
 
 #include <QApplication>
 #include <QHeaderView>

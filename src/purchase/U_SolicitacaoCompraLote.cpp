@@ -10,8 +10,8 @@
 #include "db/Query.h"
 #include "db/UpdateSql.h"
 #include "db/Values.h"
-#include "frame/Module.h"
-#include "frame/U_QUIRA.h"
+#include "framework/Ambiente.h"
+#include "framework/U_QUIRA.h"
 #include "framework/Abort.h"
 #include "framework/DBControls.h"
 #include "framework/DBGrid.h"
@@ -438,7 +438,7 @@ void TF_SolicitacaoCompraLote::MainTableAfterInsert(db::Query &DataSet)
     DataSet.fieldByName(QStringLiteral("DESCRICAO_EMPRESA"))
         .setAsString(db::textOf(empresa) + QStringLiteral(" - ") + db::textOf(nome));
 
-    const QDateTime agora = Module::instance().localNow();
+    const QDateTime agora = Ambiente::agora();
     DataSet.fieldByName(QStringLiteral("DATA_SOLICITACAO")).setAsDateTime(agora);
     DataSet.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(agora);
     DataSet.fieldByName(QStringLiteral("USUARIO_CRIACAO")).setAsString(UsuarioBanco());

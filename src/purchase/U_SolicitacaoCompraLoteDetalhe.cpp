@@ -8,7 +8,7 @@
 #include "db/Query.h"
 #include "db/UpdateSql.h"
 #include "db/Values.h"
-#include "frame/Module.h"
+#include "framework/Ambiente.h"
 #include "framework/Abort.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/DBControls.h"
@@ -638,7 +638,7 @@ void TF_SolicitacaoCompraLoteDetalhe::Pesquisa(const QString &sql, const QString
 {
     TF_PesquisaGlobal5 *pesquisa = F_PesquisaGlobal5();
     if (!pesquisa)
-        pesquisa = TF_PesquisaGlobal5::create(Module::instance().window());
+        pesquisa = TF_PesquisaGlobal5::create(Ambiente::janela());
     const QVariant valor = pesquisa->Open(sql, 1, 2, 1, pgWordSearch, QString());
     if (valor.isNull())
         return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/U_QUIRA.h"
+#include "framework/U_QUIRA.h"
 #include "framework/C_DetailGrid5.h"
 
 class DataSource;

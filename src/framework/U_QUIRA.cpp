@@ -140,29 +140,6 @@ bool MaterialEstaBloqueado(double CodigoMaterial)
     return !q.isEmpty() && q.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B");
 }
 
-bool RegistroAlterado(db::Query *Query)
-{
-    if (!Query || !Query->active() || Query->isEmpty())
-        return false;
-    const auto st = Query->state();
-    for (int i = 0; i < Query->fieldCount(); ++i) {
-        db::Field &f = Query->field(i);
-        if (f.isBlob()) {
-            if (f.modified())
-                return true;
-            continue;
-        }
-        if (st == db::Query::State::Edit) {
-            if (f.asString() != db::textOf(f.oldValue()))
-                return true;
-        } else if (st == db::Query::State::Insert) {
-            if (!f.isNull())
-                return true;
-        }
-    }
-    return false;
-}
-
 QVariant IIf(const QVariant &Condicao, const QVariant &SeVerdadeiro, const QVariant &SeFalso)
 {
     return Condicao.toBool() ? SeVerdadeiro : SeFalso;

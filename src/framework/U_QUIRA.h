@@ -4,8 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include "db/Query.h"
+
 class QWidget;
-namespace db { class Query; }
 
 // Operating mode of the batch detail and request entry screens.
 enum tModoOperacao { tmVisualizacao, tmInsertUpdate };
@@ -25,6 +26,6 @@ QVariant BuscaValor(const QString &Tabela, const QString &Campo, const QString &
 QVariant ValorConfiguracao(const QString &Coluna);
 double ProximoSequencial(const QString &Nome);
 bool MaterialEstaBloqueado(double CodigoMaterial);
-bool RegistroAlterado(db::Query *Query);
+using db::RegistroAlterado;
 QVariant IIf(const QVariant &Condicao, const QVariant &SeVerdadeiro, const QVariant &SeFalso);
 void HabilitaControles(QWidget *Container, bool Habilita);
