@@ -60,26 +60,11 @@ TF_DetailGridBase::TF_DetailGridBase(QWidget *parent, Variante variante) : Scree
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, grid5);
     setSizeGripEnabled(!grid5);
     setKeyPreview(true);
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-        if (grid5)
-            p.setColor(QPalette::WindowText, Qt::black);
-        setPalette(p);
-    }
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    m_barra = form5::criaBarra(this);
-    Panel_ToolBar = m_barra.Panel_ToolBar;
-    Panel_TopToolBar = m_barra.Panel_TopToolBar;
-    ToolBar1 = m_barra.ToolBar1;
-    Bevel_Panel = m_barra.Bevel_Panel;
-    raiz->addWidget(Panel_ToolBar);
-    Corpo = new QVBoxLayout;
-    Corpo->setContentsMargins(6, 6, 6, 6);
-    raiz->addLayout(Corpo, 1);
+    form5::fundoDeTela(this, grid5 ? QColor(Qt::black) : QColor());
+    const form5::Moldura moldura = form5::criaMoldura(this, QMargins(6, 6, 6, 6));
+    m_barra = moldura.barra;
+    m_barra.entrega(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    Corpo = moldura.corpo;
 
     const int largura = grid5 ? 65 : 76;
     if (grid5)

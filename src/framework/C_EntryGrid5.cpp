@@ -1,6 +1,7 @@
 #include "C_EntryGrid5.h"
 
 #include "Abort.h"
+#include "Construcao.h"
 #include "DBGrid.h"
 #include "DataSource.h"
 #include "Keyboard.h"
@@ -20,25 +21,12 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : ScreenForm(parent)
     setObjectName(QStringLiteral("F_EntryGrid5"));
     resize(619, 323);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-
-    Template_Panel1 = new QFrame(this);
-    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    Template_Panel1 = tela::cria<QFrame>(this, "Template_Panel1");
     Template_Panel1->setMinimumHeight(41);
-    auto *topo = new QVBoxLayout(Template_Panel1);
-    topo->setContentsMargins(0, 0, 0, 4);
-    m_barra = form5::criaBarra(Template_Panel1);
-    Panel_ToolBar = m_barra.Panel_ToolBar;
-    Panel_TopToolBar = m_barra.Panel_TopToolBar;
-    ToolBar1 = m_barra.ToolBar1;
-    Bevel_Panel = m_barra.Bevel_Panel;
-    topo->addWidget(Panel_ToolBar);
-    raiz->addWidget(Template_Panel1);
-    Corpo = new QVBoxLayout;
-    Corpo->setContentsMargins(0, 0, 0, 0);
-    raiz->addLayout(Corpo, 1);
+    const form5::Moldura moldura = form5::criaMoldura(this, QMargins(), Template_Panel1);
+    m_barra = moldura.barra;
+    m_barra.entrega(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    Corpo = moldura.corpo;
 
     B_Novo = form5::criaBotao(m_barra, QStringLiteral("B_Novo"), QStyle::SP_FileIcon, 70);
     B_Altera = form5::criaBotao(m_barra, QStringLiteral("B_Altera"), QStyle::SP_FileDialogDetailedView, 70);

@@ -289,6 +289,36 @@ BarraFerramentas criaBarra(QWidget *parent)
     return b;
 }
 
+Moldura criaMoldura(QWidget *tela, const QMargins &margensCorpo, QFrame *envoltorio)
+{
+    auto *raiz = new QVBoxLayout(tela);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    Moldura m;
+    m.barra = criaBarra(envoltorio ? static_cast<QWidget *>(envoltorio) : tela);
+    if (envoltorio) {
+        auto *topo = new QVBoxLayout(envoltorio);
+        topo->setContentsMargins(0, 0, 0, 4);
+        topo->addWidget(m.barra.Panel_ToolBar);
+        raiz->addWidget(envoltorio);
+    } else {
+        raiz->addWidget(m.barra.Panel_ToolBar);
+    }
+    m.corpo = new QVBoxLayout;
+    m.corpo->setContentsMargins(margensCorpo);
+    raiz->addLayout(m.corpo, 1);
+    return m;
+}
+
+void fundoDeTela(QWidget *tela, const QColor &texto)
+{
+    QPalette p = tela->palette();
+    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    if (texto.isValid())
+        p.setColor(QPalette::WindowText, texto);
+    tela->setPalette(p);
+}
+
 namespace {
 // Tool bar items go before the stretch that closes the row.
 void poeNaBarra(const BarraFerramentas &barra, QWidget *w) { barra.botoes->insertWidget(barra.botoes->count() - 1, w); }
@@ -419,31 +449,17 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent) : ScreenForm(parent)
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-        p.setColor(QPalette::WindowText, Qt::white);
-        setPalette(p);
-    }
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    m_barra = form5::criaBarra(this);
-    Panel_ToolBar = m_barra.Panel_ToolBar;
-    Panel_TopToolBar = m_barra.Panel_TopToolBar;
-    ToolBar1 = m_barra.ToolBar1;
-    Bevel_Panel = m_barra.Bevel_Panel;
+    form5::fundoDeTela(this, Qt::white);
+    const form5::Moldura moldura = form5::criaMoldura(this, QMargins(6, 6, 6, 6));
+    m_barra = moldura.barra;
+    m_barra.entrega(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    Corpo = moldura.corpo;
     BarraBotoes = m_barra.botoes;
     Panel_Separator_1 = new QFrame(ToolBar1);
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
     Panel_Separator_1->setFixedWidth(1);
     pintaFundo(Panel_Separator_1, Qt::white);
     BarraBotoes->insertWidget(0, Panel_Separator_1);
-    raiz->addWidget(Panel_ToolBar);
-    Corpo = new QVBoxLayout;
-    Corpo->setContentsMargins(6, 6, 6, 6);
-    raiz->addLayout(Corpo, 1);
 
     retranslateUi();
 }

@@ -116,8 +116,27 @@ struct BarraFerramentas {
     QFrame *ToolBar1 = nullptr;
     QFrame *Bevel_Panel = nullptr;
     QHBoxLayout *botoes = nullptr; // ToolBar1's layout, buttons left to right
+    // Hands the strip's panels to a screen's members of the same names.
+    void entrega(QFrame *&panelToolBar, QFrame *&panelTopToolBar, QFrame *&toolBar1, QFrame *&bevelPanel) const
+    {
+        panelToolBar = Panel_ToolBar;
+        panelTopToolBar = Panel_TopToolBar;
+        toolBar1 = ToolBar1;
+        bevelPanel = Bevel_Panel;
+    }
 };
 BarraFerramentas criaBarra(QWidget *parent);
+
+// The frame every base screen stands on: the root layout, the tool strip on top
+// (inside `envoltorio` when the screen wraps it in a panel of its own) and the body
+// under it, where the derived screen puts its controls.
+struct Moldura {
+    BarraFerramentas barra;
+    QVBoxLayout *corpo = nullptr;
+};
+Moldura criaMoldura(QWidget *tela, const QMargins &margensCorpo, QFrame *envoltorio = nullptr);
+// The grey face of a screen; `texto`, when valid, is the colour of its captions.
+void fundoDeTela(QWidget *tela, const QColor &texto = {});
 
 // A flat speed button of a tool bar: bold navy caption, a glyph above the caption
 // (or beside it), no focus of its own.

@@ -13,6 +13,7 @@
 #include "framework/Ambiente.h"
 #include "framework/U_QUIRA.h"
 #include "framework/Abort.h"
+#include "framework/Construcao.h"
 #include "framework/DBControls.h"
 #include "framework/DBGrid.h"
 #include "framework/DataSource.h"
@@ -20,11 +21,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace SituacaoSolicitacao;
 
@@ -38,59 +36,43 @@ const char *const CamposPropagados[] = {"CODIGO_FUNCIONARIO",       "CODIGO_ALMO
 // The counters of a batch, as Q_SolicitacaoRelacionada gives them and the list shows them.
 const char *const Contadores[] = {"quantidade_solicitacao", "aguardando_aprovacao", "aprovadas", "reprovadas",
                                   "em_compras",             "compradas",            "baixadas"};
-
-void pintaTexto(QWidget *w, const QColor &cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, cor);
-    p.setColor(QPalette::ButtonText, cor);
-    w->setPalette(p);
-}
 } // namespace
 
 TF_SolicitacaoCompraLote::TF_SolicitacaoCompraLote(QWidget *parent) : TF_EntryGrid5(parent)
 {
     setObjectName(QStringLiteral("F_SolicitacaoCompraLote"));
     resize(1104, 469);
-
     // Tool bar of the base: no filter, no print, no main search.
-    guard::connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(B_Novo); });
-    B_Filtro->hide();
-    B_Filtro->setEnabled(false);
-    B_Print->hide();
-    B_Print->setEnabled(false);
+    for (QToolButton *b : {B_Filtro, B_Print}) {
+        b->hide();
+        b->setEnabled(false);
+    }
     B_Pesquisa_Principal->setEnabled(false);
 
-    // Search fields
-    PnlParametros = new QFrame(this);
-    PnlParametros->setObjectName(QStringLiteral("PnlParametros"));
-    PnlParametros->setFixedHeight(93);
-    auto *grade = new QGridLayout(PnlParametros);
-    grade->setContentsMargins(8, 4, 8, 4);
+    criaParametros();
+    criaConsultas();
+    criaGrade();
+    ligaEventos();
+    // The batch detail screen lives as long as the list.
+    F_SolicitacaoCompraLoteDetalhe = new TF_SolicitacaoCompraLoteDetalhe(this);
+    retranslateUi();
+}
 
-    lblEmpresa = new QLabel(PnlParametros);
-    lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
-    DBComboBoxEmpresa = new DBLookupComboBox(PnlParametros);
-    DBComboBoxEmpresa->setObjectName(QStringLiteral("DBComboBoxEmpresa"));
-    DBComboBoxEmpresa->setFixedWidth(408);
-    lblEmpresa->setBuddy(DBComboBoxEmpresa);
-
-    lblPeriodo = new QLabel(PnlParametros);
-    lblPeriodo->setObjectName(QStringLiteral("lblPeriodo"));
-    edtDataInicial = new DBDateEdit(PnlParametros);
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new DBDateEdit(PnlParametros);
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    lblPeriodo->setBuddy(edtDataInicial);
-
-    Label1 = new QLabel(PnlParametros);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    auto caixa = [this](const char *nome, Situacao s, bool marcada) {
-        auto *c = new QCheckBox(PnlParametros);
-        c->setObjectName(QLatin1String(nome));
+void TF_SolicitacaoCompraLote::criaParametros()
+{
+    QFrame *p = PnlParametros = tela::cria<QFrame>(this, "PnlParametros");
+    p->setFixedHeight(93);
+    lblEmpresa = tela::cria<QLabel>(p, "lblEmpresa");
+    DBComboBoxEmpresa = tela::cria<DBLookupComboBox>(p, "DBComboBoxEmpresa");
+    lblPeriodo = tela::cria<QLabel>(p, "lblPeriodo");
+    edtDataInicial = tela::cria<DBDateEdit>(p, "edtDataInicial");
+    edtDataFinal = tela::cria<DBDateEdit>(p, "edtDataFinal");
+    Label1 = tela::cria<QLabel>(p, "Label1");
+    // Each situation's box in the situation's colour; a click searches again.
+    auto caixa = [p](const char *nome, Situacao s, bool marcada) {
+        auto *c = tela::cria<QCheckBox>(p, nome);
         c->setChecked(marcada);
-        pintaTexto(c, corSituacao(s));
-        guard::connect(c, &QCheckBox::clicked, this, [this, c] { B_LocalizaClick(c); });
+        tela::corTexto(c, corSituacao(s));
         return c;
     };
     chkAguardaAprovacao = caixa("chkAguardaAprovacao", AguardandoAprovacao, true);
@@ -100,26 +82,27 @@ TF_SolicitacaoCompraLote::TF_SolicitacaoCompraLote(QWidget *parent) : TF_EntryGr
     chkCompradas = caixa("chkCompradas", Comprada, false);
     chkIncompletas = caixa("chkIncompletas", Incompleta, false);
 
-    grade->addWidget(lblEmpresa, 0, 0);
-    grade->addWidget(DBComboBoxEmpresa, 1, 0);
-    grade->addWidget(lblPeriodo, 0, 1, 1, 2);
-    grade->addWidget(edtDataInicial, 1, 1);
-    grade->addWidget(edtDataFinal, 1, 2);
-    grade->addWidget(Label1, 2, 0);
-    auto *situacoes = new QHBoxLayout;
-    for (QCheckBox *c : {chkAguardaAprovacao, chkAprovadas, chkNaoAprovadas, chkEmCompras, chkCompradas, chkIncompletas})
-        situacoes->addWidget(c);
-    situacoes->addStretch(1);
-    grade->addLayout(situacoes, 3, 0, 1, 4);
-    grade->setColumnStretch(3, 1);
-    Corpo->addWidget(PnlParametros);
+    DBComboBoxEmpresa->setFixedWidth(408);
+    lblEmpresa->setBuddy(DBComboBoxEmpresa);
+    lblPeriodo->setBuddy(edtDataInicial);
+    tela::Grade(p, QMargins(8, 4, 8, 4))
+        .linha({lblEmpresa, {lblPeriodo, 2}})
+        .linha({DBComboBoxEmpresa, edtDataInicial, edtDataFinal})
+        .linha({Label1})
+        .linha({{tela::linha({chkAguardaAprovacao, chkAprovadas, chkNaoAprovadas, chkEmCompras, chkCompradas,
+                              chkIncompletas},
+                             true),
+                 4}})
+        .estica(3);
+    Corpo->addWidget(p);
+}
 
-    // Queries
-    Q_Empresa = new db::Query(this);
-    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+void TF_SolicitacaoCompraLote::criaConsultas()
+{
+    Q_Empresa = tela::cria<db::Query>(this, "Q_Empresa");
     Q_Empresa->setSql(SqlSolicitacaoLote::empresas());
-    DS_Empresa = new DataSource(this, Q_Empresa);
-    DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
+    DS_Empresa = tela::cria<DataSource>(this, "DS_Empresa");
+    DS_Empresa->setDataSet(Q_Empresa);
     DBComboBoxEmpresa->setListSource(DS_Empresa);
     DBComboBoxEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBComboBoxEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
@@ -128,87 +111,80 @@ TF_SolicitacaoCompraLote::TF_SolicitacaoCompraLote(QWidget *parent) : TF_EntryGr
     UPD_MainTable->insertSql = SqlSolicitacaoLote::insereLote();
     UPD_MainTable->modifySql = SqlSolicitacaoLote::alteraLote();
     UPD_MainTable->deleteSql = SqlSolicitacaoLote::excluiLote();
-    MainTable->afterInsert = [this](db::Query &q) { MainTableAfterInsert(q); };
-    MainTable->beforePost = [this](db::Query &q) { MainTableBeforePost(q); };
 
-    Q_SolicitacaoRelacionada = new db::Query(this);
-    Q_SolicitacaoRelacionada->setObjectName(QStringLiteral("Q_SolicitacaoRelacionada"));
+    Q_SolicitacaoRelacionada = tela::cria<db::Query>(this, "Q_SolicitacaoRelacionada");
     Q_SolicitacaoRelacionada->setSql(SqlSolicitacaoLote::solicitacaoRelacionada());
 
-    Q_SolicitacaoCompraPadrao = new db::Query(this);
-    Q_SolicitacaoCompraPadrao->setObjectName(QStringLiteral("Q_SolicitacaoCompraPadrao"));
+    Q_SolicitacaoCompraPadrao = tela::cria<db::Query>(this, "Q_SolicitacaoCompraPadrao");
     Q_SolicitacaoCompraPadrao->setSql(SqlSolicitacaoCompra::solicitacaoAvulsa());
     Q_SolicitacaoCompraPadrao->setCachedUpdates(true);
-    UPD_SolicitacaoCompraPadrao = new db::UpdateSql(this);
-    UPD_SolicitacaoCompraPadrao->setObjectName(QStringLiteral("UPD_SolicitacaoCompraPadrao"));
+    UPD_SolicitacaoCompraPadrao = tela::cria<db::UpdateSql>(this, "UPD_SolicitacaoCompraPadrao");
     UPD_SolicitacaoCompraPadrao->insertSql = SqlSolicitacaoCompra::insere(SqlSolicitacaoCompra::Origem::Omite);
     UPD_SolicitacaoCompraPadrao->modifySql = SqlSolicitacaoCompra::altera();
     UPD_SolicitacaoCompraPadrao->deleteSql = SqlSolicitacaoCompra::exclui();
     Q_SolicitacaoCompraPadrao->setUpdateObject(UPD_SolicitacaoCompraPadrao);
+}
 
-    // The list
-    cxGridPrincipal = new QWidget(this);
-    cxGridPrincipal->setObjectName(QStringLiteral("cxGridPrincipal"));
-    auto *caixaGrade = new QVBoxLayout(cxGridPrincipal);
-    caixaGrade->setContentsMargins(0, 0, 0, 0);
-    cxGridPrincipalDBBandedTableView1 = new DBGrid(cxGridPrincipal);
-    DBGrid *v = cxGridPrincipalDBBandedTableView1;
-    v->setObjectName(Visao);
+void TF_SolicitacaoCompraLote::criaGrade()
+{
+    cxGridPrincipal = tela::cria<QWidget>(this, "cxGridPrincipal");
+    DBGrid *v = cxGridPrincipalDBBandedTableView1 = tela::cria<DBGrid>(cxGridPrincipal, "cxGridPrincipalDBBandedTableView1");
     v->setReadOnly(true);
     v->setDataSource(DS_MainTable);
-    caixaGrade->addWidget(v);
+    cxGridPrincipal->setLayout(tela::coluna({v}));
     Corpo->addWidget(cxGridPrincipal, 1);
     cxGridBandTV = v;
 
-    auto coluna = [v](const char *nome, const char *campo, int largura) {
-        GridColumn *c = v->addColumn(QLatin1String(campo), {}, largura, Visao + QLatin1String(nome));
-        c->setReadOnly(true);
-        return c;
+    // Columns band by band: component name, field, width (hidden when none).
+    struct Coluna {
+        const char *nome, *campo;
+        int largura;
     };
-    v->addBand({});
-    coluna("CODIGO_EMPRESA", "CODIGO_EMPRESA", 56);
-    coluna("CHAVE_SOLICITACAO", "CHAVE_SOLICITACAO", 103);
-    coluna("ANO_SOLICITACAO", "ANO_SOLICITACAO", 52);
-    coluna("NUMERO_SOLICITACAO", "NUMERO_SOLICITACAO", 72);
-    coluna("DATA_SOLICITACAO", "DATA_SOLICITACAO", 88)->setDisplayFormat(QString::fromLatin1(db::ShortDateFormat));
-    coluna("DESCRICAO", "DESCRICAO", 171);
-    coluna("ORIGEM", "DESC_ORIGEM", 65);
-    coluna("TIPO", "DESC_TIPO", 57);
-    coluna("MATERIAIS", "MATERIAIS", 398)->setMultiLine(true);
-    for (const char *oculta : {"APROVADO", "NUMERO_PROCESSO", "ORDEM_COMPRA", "DATA_BAIXA"})
-        coluna(oculta, oculta, -1)->setVisible(false);
-    v->addBand({});
-    coluna("DATA_FECHAMENTO", "DATA_FECHAMENTO", 150);
-    coluna("USUARIO_FECHAMENTO", "USUARIO_FECHAMENTO", 194);
-    v->addBand({});
-    coluna("DATAAPROVACAO", "DATA_APROVACAO", 150);
-    coluna("USUARIOAPROVACAO", "USUARIO_APROVACAO", 212);
-    v->addBand({});
-    coluna("QUANTIDADE_SOLICITACAO", "QUANTIDADE_SOLICITACAO", 79);
-    coluna("AGUARDANDO_APROVACAO", "AGUARDANDO_APROVACAO", 99);
-    coluna("APROVADAS", "APROVADAS", 79);
-    coluna("REPROVADAS", "REPROVADAS", 90);
-    coluna("EM_COMPRAS", "EM_COMPRAS", 88);
-    coluna("COMPRADAS", "COMPRADAS", 85);
-    coluna("BAIXADAS", "BAIXADAS", 79);
-    for (int banda = 1; banda < 4; ++banda)
-        v->setBandStyle(banda, EstilosGrade::CabecalhoBandaCinza());
+    const std::initializer_list<Coluna> bandas[] = {
+        {{"CODIGO_EMPRESA", "CODIGO_EMPRESA", 56}, {"CHAVE_SOLICITACAO", "CHAVE_SOLICITACAO", 103},
+         {"ANO_SOLICITACAO", "ANO_SOLICITACAO", 52}, {"NUMERO_SOLICITACAO", "NUMERO_SOLICITACAO", 72},
+         {"DATA_SOLICITACAO", "DATA_SOLICITACAO", 88}, {"DESCRICAO", "DESCRICAO", 171}, {"ORIGEM", "DESC_ORIGEM", 65},
+         {"TIPO", "DESC_TIPO", 57}, {"MATERIAIS", "MATERIAIS", 398},
+         // Hidden: what the colours are computed from.
+         {"APROVADO", "APROVADO", -1}, {"NUMERO_PROCESSO", "NUMERO_PROCESSO", -1},
+         {"ORDEM_COMPRA", "ORDEM_COMPRA", -1}, {"DATA_BAIXA", "DATA_BAIXA", -1}},
+        {{"DATA_FECHAMENTO", "DATA_FECHAMENTO", 150}, {"USUARIO_FECHAMENTO", "USUARIO_FECHAMENTO", 194}},
+        {{"DATAAPROVACAO", "DATA_APROVACAO", 150}, {"USUARIOAPROVACAO", "USUARIO_APROVACAO", 212}},
+        {{"QUANTIDADE_SOLICITACAO", "QUANTIDADE_SOLICITACAO", 79}, {"AGUARDANDO_APROVACAO", "AGUARDANDO_APROVACAO", 99},
+         {"APROVADAS", "APROVADAS", 79}, {"REPROVADAS", "REPROVADAS", 90}, {"EM_COMPRAS", "EM_COMPRAS", 88},
+         {"COMPRADAS", "COMPRADAS", 85}, {"BAIXADAS", "BAIXADAS", 79}}};
+    for (const auto &banda : bandas) {
+        const int b = v->addBand({});
+        if (b > 0)
+            v->setBandStyle(b, EstilosGrade::CabecalhoBandaCinza());
+        for (const Coluna &c : banda) {
+            GridColumn *col = v->addColumn(QLatin1String(c.campo), {}, c.largura, Visao + QLatin1String(c.nome));
+            col->setReadOnly(true);
+            col->setVisible(c.largura > 0);
+        }
+    }
+    v->column(QStringLiteral("DATA_SOLICITACAO"))->setDisplayFormat(QString::fromLatin1(db::ShortDateFormat));
+    v->column(QStringLiteral("MATERIAIS"))->setMultiLine(true);
     v->setStyles(EstilosGrade::ListaLotes());
+}
+
+void TF_SolicitacaoCompraLote::ligaEventos()
+{
+    using T = TF_SolicitacaoCompraLote;
+    tela::aoClicar(B_Novo, this, &T::B_NovoClick);
+    for (QCheckBox *c : {chkAguardaAprovacao, chkAprovadas, chkNaoAprovadas, chkEmCompras, chkCompradas, chkIncompletas})
+        tela::aoClicar(c, this, &T::B_LocalizaClick);
+    MainTable->afterInsert = [this](db::Query &q) { MainTableAfterInsert(q); };
+    MainTable->beforePost = [this](db::Query &q) { MainTableBeforePost(q); };
+    DBGrid *v = cxGridPrincipalDBBandedTableView1;
     v->onDrawCell = [this](int row, const QString &fieldName, CellStyle &style) {
         cxGridPrincipalDBBandedTableView1CustomDrawCell(row, fieldName, style);
     };
     guard::connect(v, &DBGrid::cellDoubleClicked, this, [this, v] { cxGridPrincipalDBBandedTableView1CellDblClick(v); });
-
-    // The search fields' own events
     guard::connect(DBComboBoxEmpresa, &DBLookupComboBox::closeUp, this,
                    [this] { DBComboBoxEmpresaCloseUp(DBComboBoxEmpresa); });
-    edtDataInicial->onExit = [this] { edtDataInicialExit(edtDataInicial); };
-    edtDataFinal->onExit = [this] { edtDataFinalExit(edtDataFinal); };
-
-    // The batch detail screen lives as long as the list.
-    F_SolicitacaoCompraLoteDetalhe = new TF_SolicitacaoCompraLoteDetalhe(this);
-
-    retranslateUi();
+    tela::aoSair(edtDataInicial, this, &T::edtDataInicialExit);
+    tela::aoSair(edtDataFinal, this, &T::edtDataFinalExit);
 }
 
 TF_SolicitacaoCompraLote::~TF_SolicitacaoCompraLote()

@@ -82,6 +82,11 @@ protected:
     void retranslateUi() override;
 
 private:
+    // The parts of the screen, top to bottom, and the handlers bound to them.
+    void criaParametros();
+    void criaConsultas();
+    void criaGrade();
+    void ligaEventos();
     // Q_SolicitacaoCompraPadrao reopened on the current row's request (0 on a batch row).
     void AbreSolicitacaoPadrao();
     // The current row's request opened through the entry screen, then a new search.

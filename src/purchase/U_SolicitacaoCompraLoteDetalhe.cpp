@@ -10,6 +10,7 @@
 #include "db/Values.h"
 #include "framework/Ambiente.h"
 #include "framework/Abort.h"
+#include "framework/Construcao.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/DBControls.h"
 #include "framework/DBGrid.h"
@@ -18,307 +19,180 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace SituacaoSolicitacao;
-
-namespace {
-const QColor AzulMarinho(0, 0, 128);
-
-void negritoMarinho(QWidget *w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, AzulMarinho);
-    w->setPalette(p);
-}
-
-QToolButton *botaoPesquisa(QWidget *parent, const char *nome)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    return b;
-}
-} // namespace
 
 TF_SolicitacaoCompraLoteDetalhe::TF_SolicitacaoCompraLoteDetalhe(QWidget *parent) : TF_DetailGrid5(parent)
 {
     setObjectName(QStringLiteral("F_SolicitacaoCompraLoteDetalhe"));
     resize(780, 660);
-
-    // Tool bar: closing and reopening the batch, after a separator.
+    // Tool bar addition: closing and reopening the batch, after a separator.
     Separador_FecharReabrir = form5::criaSeparador(m_barra, QStringLiteral("Separador_FecharReabrir"), 8, true);
     btnFecharReabrir = form5::criaBotao(m_barra, QStringLiteral("btnFecharReabrir"), QStyle::SP_DialogApplyButton, 65);
+    dsMainTable = tela::cria<DataSource>(this, "dsMainTable");
 
-    dsMainTable = new DataSource(this);
-    dsMainTable->setObjectName(QStringLiteral("dsMainTable"));
+    criaCabecalho();
+    criaSolicitacoes();
+    criaLegenda();
+    ligaEventos();
 
-    // ---- Header ----
-    auto *cabecalho = new QFrame(this);
-    cabecalho->setObjectName(QStringLiteral("PanelCabecalho"));
-    auto *g = new QGridLayout(cabecalho);
-    g->setContentsMargins(0, 0, 0, 0);
-    auto rotulo = [cabecalho](const char *nome) {
-        auto *l = new QLabel(cabecalho);
-        l->setObjectName(QLatin1String(nome));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    auto liga = [this](DataControl *c, const char *campo) {
-        c->setDataSource(dsMainTable);
-        c->setDataField(QLatin1String(campo));
-    };
+    FirstTabField = edtData;
+    _modoOperacao = tmInsertUpdate;
+    retranslateUi();
+}
 
-    lblLote = rotulo("lblLote");
-    txtLote = new DBText(cabecalho);
-    txtLote->setObjectName(QStringLiteral("txtLote"));
-    liga(txtLote, "ID_SOLICITACAO_LOTE");
-    negritoMarinho(txtLote);
-    lblEmpresa = rotulo("lblEmpresa");
-    txtEmpresa = new DBText(cabecalho);
-    txtEmpresa->setObjectName(QStringLiteral("txtEmpresa"));
-    liga(txtEmpresa, "DESCRICAO_EMPRESA");
-    negritoMarinho(txtEmpresa);
+void TF_SolicitacaoCompraLoteDetalhe::criaCabecalho()
+{
+    auto *p = tela::cria<QFrame>(this, "PanelCabecalho");
+    DataSource *ds = dsMainTable;
+    lblLote = tela::rotulo(p, "lblLote");
+    txtLote = tela::campo<DBText>(p, "txtLote", ds, "ID_SOLICITACAO_LOTE");
+    lblEmpresa = tela::rotulo(p, "lblEmpresa");
+    txtEmpresa = tela::campo<DBText>(p, "txtEmpresa", ds, "DESCRICAO_EMPRESA");
+    lblData = tela::rotulo(p, "lblData");
+    edtData = tela::campo<DBDateEdit>(p, "edtData", ds, "DATA_SOLICITACAO");
+    lblDescricao = tela::rotulo(p, "lblDescricao");
+    edtDescricao = tela::campo<DBEdit>(p, "edtDescricao", ds, "DESCRICAO");
+    lblTipoSolicitacao = tela::rotulo(p, "lblTipoSolicitacao");
+    rdgTipoSolicitacao = tela::campo<DBRadioGroup>(p, "rdgTipoSolicitacao", ds, "TIPO");
+    lblAlmoxarifado = tela::rotulo(p, "lblAlmoxarifado");
+    dbedtAlmoxarifado = tela::campo<DBEdit>(p, "dbedtAlmoxarifado", ds, "CODIGO_ALMOXARIFADO");
+    btnPesqAlmoxarifado = tela::botaoPesquisa(p, "btnPesqAlmoxarifado", dbedtAlmoxarifado);
+    lblDescAlmoxarifado = tela::campo<DBText>(p, "lblDescAlmoxarifado", ds, "DESCRICAO_ALMOXARIFADO");
+    lblSolicitante = tela::rotulo(p, "lblSolicitante");
+    dbedtSolicitante = tela::campo<DBEdit>(p, "dbedtSolicitante", ds, "CODIGO_FUNCIONARIO");
+    btnPesquisaSolicitante = tela::botaoPesquisa(p, "btnPesquisaSolicitante", dbedtSolicitante);
+    cxdblblNome_solicitante = tela::campo<DBText>(p, "cxdblblNome_solicitante", ds, "NOME_FUNCIONARIO");
+    lblOrdemServico = tela::rotulo(p, "lblOrdemServico");
+    dbedtOrdemSErvico = tela::campo<DBEdit>(p, "dbedtOrdemSErvico", ds, "SEQUENCIAL_ORDEM_SERVICO");
+    btnPesquisaOrdemServico = tela::botaoPesquisa(p, "btnPesquisaOrdemServico", dbedtOrdemSErvico);
+    dbchkPrioridadeCompra = tela::campo<DBCheckBox>(p, "dbchkPrioridadeCompra", ds, "PRIORIDADE");
+    lblUsoInterno = tela::rotulo(p, "lblUsoInterno");
+    dbmmUsoInterno = tela::campo<DBMemo>(p, "dbmmUsoInterno", ds, "uso_interno");
+    gbSituacao = tela::cria<QGroupBox>(p, "gbSituacao");
+    cxdblblSituacaoFechamento = tela::campo<DBText>(gbSituacao, "cxdblblSituacaoFechamento", ds, "situacao_fechamento");
+    lblUsuarioFechamento = tela::cria<QLabel>(gbSituacao, "lblUsuarioFechamento");
+    cxdblblUsuarioFechamento = tela::campo<DBText>(gbSituacao, "cxdblblUsuarioFechamento", ds, "usuario_fechamento");
+    lblDataFechamento = tela::cria<QLabel>(gbSituacao, "lblDataFechamento");
+    cxdblblDataFechamento = tela::campo<DBText>(gbSituacao, "cxdblblDataFechamento", ds, "data_fechamento");
 
-    lblData = rotulo("lblData");
-    edtData = new DBDateEdit(cabecalho);
-    edtData->setObjectName(QStringLiteral("edtData"));
-    liga(edtData, "DATA_SOLICITACAO");
-    lblDescricao = rotulo("lblDescricao");
-    edtDescricao = new DBEdit(cabecalho);
-    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    for (QWidget *w : {static_cast<QWidget *>(txtLote), static_cast<QWidget *>(txtEmpresa),
+                       static_cast<QWidget *>(lblDescAlmoxarifado), static_cast<QWidget *>(cxdblblSituacaoFechamento)})
+        tela::destaque(w);
     edtDescricao->setCharCase(DBEdit::CharCase::Upper);
-    liga(edtDescricao, "DESCRICAO");
-
-    lblTipoSolicitacao = rotulo("lblTipoSolicitacao");
-    rdgTipoSolicitacao = new DBRadioGroup(cabecalho);
-    rdgTipoSolicitacao->setObjectName(QStringLiteral("rdgTipoSolicitacao"));
     rdgTipoSolicitacao->setColumns(2);
     rdgTipoSolicitacao->setFlat(true);
-    liga(rdgTipoSolicitacao, "TIPO");
-
-    lblAlmoxarifado = rotulo("lblAlmoxarifado");
-    dbedtAlmoxarifado = new DBEdit(cabecalho);
-    dbedtAlmoxarifado->setObjectName(QStringLiteral("dbedtAlmoxarifado"));
-    liga(dbedtAlmoxarifado, "CODIGO_ALMOXARIFADO");
-    btnPesqAlmoxarifado = botaoPesquisa(cabecalho, "btnPesqAlmoxarifado");
-    dbedtAlmoxarifado->setSearchButton(btnPesqAlmoxarifado);
-    lblDescAlmoxarifado = new DBText(cabecalho);
-    lblDescAlmoxarifado->setObjectName(QStringLiteral("lblDescAlmoxarifado"));
-    liga(lblDescAlmoxarifado, "DESCRICAO_ALMOXARIFADO");
-    negritoMarinho(lblDescAlmoxarifado);
-
-    lblSolicitante = rotulo("lblSolicitante");
-    dbedtSolicitante = new DBEdit(cabecalho);
-    dbedtSolicitante->setObjectName(QStringLiteral("dbedtSolicitante"));
-    liga(dbedtSolicitante, "CODIGO_FUNCIONARIO");
-    btnPesquisaSolicitante = botaoPesquisa(cabecalho, "btnPesquisaSolicitante");
-    dbedtSolicitante->setSearchButton(btnPesquisaSolicitante);
-    cxdblblNome_solicitante = new DBText(cabecalho);
-    cxdblblNome_solicitante->setObjectName(QStringLiteral("cxdblblNome_solicitante"));
-    liga(cxdblblNome_solicitante, "NOME_FUNCIONARIO");
-
-    lblOrdemServico = rotulo("lblOrdemServico");
-    dbedtOrdemSErvico = new DBEdit(cabecalho);
-    dbedtOrdemSErvico->setObjectName(QStringLiteral("dbedtOrdemSErvico"));
-    liga(dbedtOrdemSErvico, "SEQUENCIAL_ORDEM_SERVICO");
-    btnPesquisaOrdemServico = botaoPesquisa(cabecalho, "btnPesquisaOrdemServico");
-    dbedtOrdemSErvico->setSearchButton(btnPesquisaOrdemServico);
-
-    dbchkPrioridadeCompra = new DBCheckBox(cabecalho);
-    dbchkPrioridadeCompra->setObjectName(QStringLiteral("dbchkPrioridadeCompra"));
+    for (DBEdit *codigo : {dbedtAlmoxarifado, dbedtSolicitante, dbedtOrdemSErvico})
+        codigo->setFixedWidth(80);
     dbchkPrioridadeCompra->setValueChecked(QStringLiteral("1"));
     dbchkPrioridadeCompra->setValueUnchecked(QStringLiteral("0"));
-    liga(dbchkPrioridadeCompra, "PRIORIDADE");
-
-    lblUsoInterno = rotulo("lblUsoInterno");
-    dbmmUsoInterno = new DBMemo(cabecalho);
-    dbmmUsoInterno->setObjectName(QStringLiteral("dbmmUsoInterno"));
     dbmmUsoInterno->setFixedHeight(60);
-    liga(dbmmUsoInterno, "uso_interno");
 
-    gbSituacao = new QGroupBox(cabecalho);
-    gbSituacao->setObjectName(QStringLiteral("gbSituacao"));
-    auto *gs = new QGridLayout(gbSituacao);
-    cxdblblSituacaoFechamento = new DBText(gbSituacao);
-    cxdblblSituacaoFechamento->setObjectName(QStringLiteral("cxdblblSituacaoFechamento"));
-    liga(cxdblblSituacaoFechamento, "situacao_fechamento");
-    negritoMarinho(cxdblblSituacaoFechamento);
-    lblUsuarioFechamento = new QLabel(gbSituacao);
-    lblUsuarioFechamento->setObjectName(QStringLiteral("lblUsuarioFechamento"));
-    cxdblblUsuarioFechamento = new DBText(gbSituacao);
-    cxdblblUsuarioFechamento->setObjectName(QStringLiteral("cxdblblUsuarioFechamento"));
-    liga(cxdblblUsuarioFechamento, "usuario_fechamento");
-    lblDataFechamento = new QLabel(gbSituacao);
-    lblDataFechamento->setObjectName(QStringLiteral("lblDataFechamento"));
-    cxdblblDataFechamento = new DBText(gbSituacao);
-    cxdblblDataFechamento->setObjectName(QStringLiteral("cxdblblDataFechamento"));
-    liga(cxdblblDataFechamento, "data_fechamento");
-    gs->addWidget(cxdblblSituacaoFechamento, 0, 0, 1, 2);
-    gs->addWidget(lblUsuarioFechamento, 1, 0);
-    gs->addWidget(cxdblblUsuarioFechamento, 1, 1);
-    gs->addWidget(lblDataFechamento, 2, 0);
-    gs->addWidget(cxdblblDataFechamento, 2, 1);
+    tela::Grade(gbSituacao)
+        .linha({{cxdblblSituacaoFechamento, 2}})
+        .linha({lblUsuarioFechamento, cxdblblUsuarioFechamento})
+        .linha({lblDataFechamento, cxdblblDataFechamento});
+    tela::Grade(p, QMargins())
+        .linha({lblLote, txtLote, lblEmpresa, txtEmpresa})
+        .linha({lblData, edtData, lblDescricao, edtDescricao})
+        .linha({lblTipoSolicitacao, {rdgTipoSolicitacao, 3}})
+        .linha({lblAlmoxarifado, {tela::linha({dbedtAlmoxarifado, btnPesqAlmoxarifado, {lblDescAlmoxarifado, 1}}), 3}})
+        .linha({lblSolicitante, {tela::linha({dbedtSolicitante, btnPesquisaSolicitante, {cxdblblNome_solicitante, 1}}), 3}})
+        .linha({lblOrdemServico, tela::linha({dbedtOrdemSErvico, btnPesquisaOrdemServico}, true), nullptr, dbchkPrioridadeCompra})
+        .linha({lblUsoInterno, {dbmmUsoInterno, 2}, gbSituacao})
+        .estica(3);
+    Corpo->addWidget(p);
+}
 
-    auto codigo = [cabecalho](DBEdit *e, QToolButton *b, QWidget *nome) {
-        auto *h = new QHBoxLayout;
-        e->setFixedWidth(80);
-        h->addWidget(e);
-        h->addWidget(b);
-        if (nome)
-            h->addWidget(nome, 1);
-        else
-            h->addStretch(1);
-        return h;
-    };
-    g->addWidget(lblLote, 0, 0);
-    g->addWidget(txtLote, 0, 1);
-    g->addWidget(lblEmpresa, 0, 2);
-    g->addWidget(txtEmpresa, 0, 3);
-    g->addWidget(lblData, 1, 0);
-    g->addWidget(edtData, 1, 1);
-    g->addWidget(lblDescricao, 1, 2);
-    g->addWidget(edtDescricao, 1, 3);
-    g->addWidget(lblTipoSolicitacao, 2, 0);
-    g->addWidget(rdgTipoSolicitacao, 2, 1, 1, 3);
-    g->addWidget(lblAlmoxarifado, 3, 0);
-    g->addLayout(codigo(dbedtAlmoxarifado, btnPesqAlmoxarifado, lblDescAlmoxarifado), 3, 1, 1, 3);
-    g->addWidget(lblSolicitante, 4, 0);
-    g->addLayout(codigo(dbedtSolicitante, btnPesquisaSolicitante, cxdblblNome_solicitante), 4, 1, 1, 3);
-    g->addWidget(lblOrdemServico, 5, 0);
-    g->addLayout(codigo(dbedtOrdemSErvico, btnPesquisaOrdemServico, nullptr), 5, 1);
-    g->addWidget(dbchkPrioridadeCompra, 5, 3);
-    g->addWidget(lblUsoInterno, 6, 0);
-    g->addWidget(dbmmUsoInterno, 6, 1, 1, 2);
-    g->addWidget(gbSituacao, 6, 3);
-    g->setColumnStretch(3, 1);
-    Corpo->addWidget(cabecalho);
-
-    // ---- Requests ----
-    Q_SolicitacaoCompra = new db::Query(this);
-    Q_SolicitacaoCompra->setObjectName(QStringLiteral("Q_SolicitacaoCompra"));
+void TF_SolicitacaoCompraLoteDetalhe::criaSolicitacoes()
+{
+    Q_SolicitacaoCompra = tela::cria<db::Query>(this, "Q_SolicitacaoCompra");
     Q_SolicitacaoCompra->setSql(SqlSolicitacaoCompra::solicitacoesDoLote());
     Q_SolicitacaoCompra->setCachedUpdates(true);
-    UPD_SolicitacaoCompra = new db::UpdateSql(this);
-    UPD_SolicitacaoCompra->setObjectName(QStringLiteral("UPD_SolicitacaoCompra"));
+    UPD_SolicitacaoCompra = tela::cria<db::UpdateSql>(this, "UPD_SolicitacaoCompra");
     UPD_SolicitacaoCompra->insertSql = SqlSolicitacaoCompra::insere(SqlSolicitacaoCompra::Origem::Grava);
     UPD_SolicitacaoCompra->modifySql = SqlSolicitacaoCompra::altera();
     UPD_SolicitacaoCompra->deleteSql = SqlSolicitacaoCompra::exclui();
     Q_SolicitacaoCompra->setUpdateObject(UPD_SolicitacaoCompra);
-    Q_SolicitacaoCompra->afterOpen = [this](db::Query &q) { Q_SolicitacaoCompraAfterOpen(q); };
-    DS_SolicitacaoCompra = new DataSource(this, Q_SolicitacaoCompra);
-    DS_SolicitacaoCompra->setObjectName(QStringLiteral("DS_SolicitacaoCompra"));
-
-    Q_Funcionario = new db::Query(this);
-    Q_Funcionario->setObjectName(QStringLiteral("Q_Funcionario"));
+    DS_SolicitacaoCompra = tela::cria<DataSource>(this, "DS_SolicitacaoCompra");
+    DS_SolicitacaoCompra->setDataSet(Q_SolicitacaoCompra);
+    Q_Funcionario = tela::cria<db::Query>(this, "Q_Funcionario");
     Q_Funcionario->setSql(SqlSolicitacaoLote::funcionario());
 
-    auto *lista = new QHBoxLayout;
-    cxGridSolicitacao = new DBGrid(this);
-    cxGridSolicitacao->setObjectName(QStringLiteral("cxGridSolicitacao"));
-    cxGridSolicitacao->setReadOnly(true);
-    cxGridSolicitacao->setDataSource(DS_SolicitacaoCompra);
-    setControlPopupMenu(cxGridSolicitacao, PopupMenu2);
-    auto coluna = [this](const char *campo, int largura) {
-        GridColumn *c = cxGridSolicitacao->addColumn(QLatin1String(campo), {}, largura,
-                                                     QStringLiteral("cxGridSolicitacao") + QLatin1String(campo));
+    DBGrid *g = cxGridSolicitacao = tela::cria<DBGrid>(this, "cxGridSolicitacao");
+    g->setReadOnly(true);
+    g->setDataSource(DS_SolicitacaoCompra);
+    g->setStyles(EstilosGrade::WindowsStandard());
+    setControlPopupMenu(g, PopupMenu2);
+    auto coluna = [g](const char *campo, int largura) {
+        GridColumn *c = g->addColumn(QLatin1String(campo), {}, largura, g->objectName() + QLatin1String(campo));
         c->setHeaderAlignment(Qt::AlignCenter);
         c->setReadOnly(true);
-        return c;
+        c->setVisible(largura > 0);
     };
     for (const auto &[campo, largura] : std::initializer_list<std::pair<const char *, int>>{
              {"ID_SOLICITACAO_COMPRA", 70}, {"ANO_SOLICITACAO", 39}, {"NUMERO_SOLICITACAO", 101},
              {"CODIGO_MATERIAL", 60}, {"MATERIAL", 201}, {"QUANTIDADE", 57}, {"CODIGO_UNIDADE_MEDIDA", 36},
              {"CODIGO_OBJETO_CUSTO_ORCAMENTO", 84}, {"CODIGO_EMPENHO", 98}, {"DATA_APROVACAO", 129},
-             {"AUTORIZANTE", 102}})
+             {"AUTORIZANTE", 102},
+             // Hidden: what the colours are computed from.
+             {"APROVADO", -1}, {"ORDEM_COMPRA", -1}, {"NUMERO_PROCESSO", -1}, {"DATA_BAIXA", -1}})
         coluna(campo, largura);
-    for (const char *oculta : {"APROVADO", "ORDEM_COMPRA", "NUMERO_PROCESSO", "DATA_BAIXA"})
-        coluna(oculta, -1)->setVisible(false);
-    cxGridSolicitacao->setStyles(EstilosGrade::WindowsStandard());
+
+    btnAdicionarSolicitacao = tela::botao(this, "btnAdicionarSolicitacao", QStyle::SP_FileDialogNewFolder, 24);
+    btnModificaSolicitacao = tela::botao(this, "btnModificaSolicitacao", QStyle::SP_FileDialogDetailedView, 24);
+    btnExcluiSolicitacao = tela::botao(this, "btnExcluiSolicitacao", QStyle::SP_TrashIcon, 24);
+    Corpo->addLayout(tela::linha({{g, 1},
+                                  tela::coluna({btnAdicionarSolicitacao, btnModificaSolicitacao, btnExcluiSolicitacao}, true)}),
+                     1);
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::criaLegenda()
+{
+    // Each situation's name in its colour; as wide as the text needs, 113 px at least.
+    auto legenda = [this](const char *nome, Situacao s) {
+        QLabel *l = tela::rotulo(this, nome, Qt::AlignCenter);
+        l->setMinimumWidth(113);
+        tela::corTexto(l, corSituacao(s));
+        return l;
+    };
+    lblAguardandoAprovacao = legenda("lblAguardandoAprovacao", AguardandoAprovacao);
+    lblAprovadas = legenda("lblAprovadas", Aprovada);
+    lblReprovadas = legenda("lblReprovadas", Reprovada);
+    lblEmCompra = legenda("lblEmCompra", EmCompra);
+    lblCompradas = legenda("lblCompradas", Comprada);
+    lblBaixadas = legenda("lblBaixadas", Baixada);
+    Corpo->addLayout(tela::linha({lblAguardandoAprovacao, lblAprovadas, lblReprovadas, lblEmCompra, lblCompradas,
+                                  lblBaixadas},
+                                 true));
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::ligaEventos()
+{
+    using T = TF_SolicitacaoCompraLoteDetalhe;
+    Q_SolicitacaoCompra->afterOpen = [this](db::Query &q) { Q_SolicitacaoCompraAfterOpen(q); };
     cxGridSolicitacao->onDrawCell = [this](int row, const QString &fieldName, CellStyle &style) {
         cxGridSolicitacaoCustomDrawCell(row, fieldName, style);
     };
-    lista->addWidget(cxGridSolicitacao, 1);
-
-    auto *botoes = new QVBoxLayout;
-    auto botao = [this](const char *nome, QStyle::StandardPixmap icone) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nome));
-        b->setIcon(style()->standardIcon(icone));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    btnAdicionarSolicitacao = botao("btnAdicionarSolicitacao", QStyle::SP_FileDialogNewFolder);
-    btnModificaSolicitacao = botao("btnModificaSolicitacao", QStyle::SP_FileDialogDetailedView);
-    btnExcluiSolicitacao = botao("btnExcluiSolicitacao", QStyle::SP_TrashIcon);
-    botoes->addWidget(btnAdicionarSolicitacao);
-    botoes->addWidget(btnModificaSolicitacao);
-    botoes->addWidget(btnExcluiSolicitacao);
-    botoes->addStretch(1);
-    lista->addLayout(botoes);
-    Corpo->addLayout(lista, 1);
-
-    // Legend of the situations
-    auto *legenda = new QHBoxLayout;
-    auto rotuloSituacao = [this, legenda](const char *nome, Situacao s) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QLatin1String(nome));
-        l->setFixedWidth(113);
-        l->setAlignment(Qt::AlignCenter);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, corSituacao(s));
-        l->setPalette(p);
-        legenda->addWidget(l);
-        return l;
-    };
-    lblAguardandoAprovacao = rotuloSituacao("lblAguardandoAprovacao", AguardandoAprovacao);
-    lblAprovadas = rotuloSituacao("lblAprovadas", Aprovada);
-    lblReprovadas = rotuloSituacao("lblReprovadas", Reprovada);
-    lblEmCompra = rotuloSituacao("lblEmCompra", EmCompra);
-    lblCompradas = rotuloSituacao("lblCompradas", Comprada);
-    lblBaixadas = rotuloSituacao("lblBaixadas", Baixada);
-    legenda->addStretch(1);
-    Corpo->addLayout(legenda);
-
-    // ---- Handlers ----
-    dbedtAlmoxarifado->onExit = [this] { dbedtAlmoxarifadoExit(dbedtAlmoxarifado); };
-    dbedtSolicitante->onExit = [this] { dbedtSolicitanteExit(dbedtSolicitante); };
-    dbedtOrdemSErvico->onExit = [this] { dbedtOrdemSErvicoExit(dbedtOrdemSErvico); };
-    guard::connect(btnPesqAlmoxarifado, &QToolButton::clicked, this,
-                   [this] { btnPesqAlmoxarifadoClick(btnPesqAlmoxarifado); });
-    guard::connect(btnPesquisaSolicitante, &QToolButton::clicked, this,
-                   [this] { btnPesquisaSolicitanteClick(btnPesquisaSolicitante); });
-    guard::connect(btnPesquisaOrdemServico, &QToolButton::clicked, this,
-                   [this] { btnPesquisaOrdemServicoClick(btnPesquisaOrdemServico); });
-    guard::connect(btnAdicionarSolicitacao, &QToolButton::clicked, this,
-                   [this] { btnAdicionarSolicitacaoClick(btnAdicionarSolicitacao); });
-    guard::connect(btnModificaSolicitacao, &QToolButton::clicked, this,
-                   [this] { btnModificaSolicitacaoClick(btnModificaSolicitacao); });
-    guard::connect(btnExcluiSolicitacao, &QToolButton::clicked, this,
-                   [this] { btnExcluiSolicitacaoClick(btnExcluiSolicitacao); });
-    guard::connect(Adiciona1, &QAction::triggered, this, [this] { btnAdicionarSolicitacaoClick(Adiciona1); });
-    guard::connect(Modifica1, &QAction::triggered, this, [this] { btnModificaSolicitacaoClick(Modifica1); });
-    guard::connect(Exclui1, &QAction::triggered, this, [this] { btnExcluiSolicitacaoClick(Exclui1); });
+    tela::aoSair(dbedtAlmoxarifado, this, &T::dbedtAlmoxarifadoExit);
+    tela::aoSair(dbedtSolicitante, this, &T::dbedtSolicitanteExit);
+    tela::aoSair(dbedtOrdemSErvico, this, &T::dbedtOrdemSErvicoExit);
+    tela::aoClicar(btnPesqAlmoxarifado, this, &T::btnPesqAlmoxarifadoClick);
+    tela::aoClicar(btnPesquisaSolicitante, this, &T::btnPesquisaSolicitanteClick);
+    tela::aoClicar(btnPesquisaOrdemServico, this, &T::btnPesquisaOrdemServicoClick);
+    tela::aoClicar(btnAdicionarSolicitacao, this, &T::btnAdicionarSolicitacaoClick);
+    tela::aoClicar(btnModificaSolicitacao, this, &T::btnModificaSolicitacaoClick);
+    tela::aoClicar(btnExcluiSolicitacao, this, &T::btnExcluiSolicitacaoClick);
+    tela::aoAcionar(Adiciona1, this, &T::btnAdicionarSolicitacaoClick);
+    tela::aoAcionar(Modifica1, this, &T::btnModificaSolicitacaoClick);
+    tela::aoAcionar(Exclui1, this, &T::btnExcluiSolicitacaoClick);
     guard::connect(cxGridSolicitacao, &DBGrid::cellDoubleClicked, this,
                    [this] { btnModificaSolicitacaoClick(cxGridSolicitacao); });
     // btnFecharReabrir closes and reopens the batch with its closing report, which this
     // screen does not do yet: the button has no handler.
-
-    FirstTabField = edtData;
-    _modoOperacao = tmInsertUpdate;
-    retranslateUi();
 }
 
 TF_SolicitacaoCompraLoteDetalhe::~TF_SolicitacaoCompraLoteDetalhe()
@@ -419,9 +293,10 @@ void TF_SolicitacaoCompraLoteDetalhe::DesligaEdicao(bool desliga)
         dbedtSolicitante->onExit = nullptr;
         dbedtOrdemSErvico->onExit = nullptr;
     } else {
-        dbedtAlmoxarifado->onExit = [this] { dbedtAlmoxarifadoExit(dbedtAlmoxarifado); };
-        dbedtSolicitante->onExit = [this] { dbedtSolicitanteExit(dbedtSolicitante); };
-        dbedtOrdemSErvico->onExit = [this] { dbedtOrdemSErvicoExit(dbedtOrdemSErvico); };
+        using T = TF_SolicitacaoCompraLoteDetalhe;
+        tela::aoSair(dbedtAlmoxarifado, this, &T::dbedtAlmoxarifadoExit);
+        tela::aoSair(dbedtSolicitante, this, &T::dbedtSolicitanteExit);
+        tela::aoSair(dbedtOrdemSErvico, this, &T::dbedtOrdemSErvicoExit);
     }
 }
 

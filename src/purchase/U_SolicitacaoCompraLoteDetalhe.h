@@ -116,6 +116,11 @@ protected:
     void retranslateUi() override;
 
 private:
+    // The parts of the screen, top to bottom, and the handlers bound to them.
+    void criaCabecalho();
+    void criaSolicitacoes();
+    void criaLegenda();
+    void ligaEventos();
     // "F" when the batch is closed (closing user or time set), "A" while it is open.
     QString SituacaoLote() const;
     // Enables the header editors and the request buttons for an open or closed batch.
