@@ -145,3 +145,19 @@ grant select, insert, update, delete on quira.quira_session to quira_user;
 grant usage, select on sequence quira.sq_quira_session to quira_user;
 -- Rights and messages are maintained by the administrator; the users only read them.
 grant select on quira.usuario, quira.usuario_empresa, quira.mensagem_restricao to quira_user;
+
+-- The row version of the tables that screens change: 1 when a row is inserted, one
+-- more at every update, whoever makes it. A screen's update and delete statements
+-- match the version they read, so a change made meanwhile by another session is
+-- never overwritten unseen.
+create function quira.versao_registro() returns trigger
+  language plpgsql as $$
+begin
+  if tg_op = 'INSERT' then
+    new.versao_registro := 1;
+  else
+    new.versao_registro := old.versao_registro + 1;
+  end if;
+  return new;
+end
+$$;

@@ -326,6 +326,7 @@ create table quira_mat.solicitacao_lote (
   data_fechamento          timestamp(0) without time zone,
   usuario_fechamento       varchar(63),
   relatorio_aprovacao      bytea,
+  versao_registro          integer not null default 1,
   constraint pk_solicitacao_lote primary key (id_solicitacao_lote),
   constraint fk_solicitacao_lote_empresa foreign key (codigo_empresa) references quira_fis.empresa (codigo_empresa),
   constraint fk_solicitacao_lote_almoxarifado foreign key (codigo_almoxarifado)
@@ -341,6 +342,8 @@ create table quira_mat.solicitacao_lote (
 );
 alter sequence quira_mat.sq_solicitacao_lote owned by quira_mat.solicitacao_lote.id_solicitacao_lote;
 create index ix_solicitacao_lote_empresa_data on quira_mat.solicitacao_lote (codigo_empresa, data_solicitacao);
+create trigger tg_solicitacao_lote_versao before insert or update on quira_mat.solicitacao_lote
+  for each row execute function quira.versao_registro();
 create index ix_solicitacao_lote_data on quira_mat.solicitacao_lote (data_solicitacao);
 
 ------------------------------------------------------------------------------
@@ -382,6 +385,7 @@ create table quira_mat.solicitacao_compra (
   ordem_compra                  numeric not null default 0,
   data_baixa                    timestamp(0) without time zone,
   id_item_compra                numeric,
+  versao_registro               integer not null default 1,
   constraint pk_solicitacao_compra primary key (id_solicitacao_compra),
   constraint uk_solicitacao_compra_numero unique (ano_solicitacao, numero_solicitacao),
   constraint fk_solicitacao_compra_empresa foreign key (codigo_empresa) references quira_fis.empresa (codigo_empresa),
@@ -417,6 +421,8 @@ create index ix_solicitacao_compra_empresa_data on quira_mat.solicitacao_compra 
 create index ix_solicitacao_compra_data on quira_mat.solicitacao_compra (data);
 create index ix_solicitacao_compra_material on quira_mat.solicitacao_compra (codigo_material, codigo_empresa);
 create index ix_solicitacao_compra_processo on quira_mat.solicitacao_compra (ano_processo, numero_processo);
+create trigger tg_solicitacao_compra_versao before insert or update on quira_mat.solicitacao_compra
+  for each row execute function quira.versao_registro();
 
 ------------------------------------------------------------------------------
 -- Attachments of a request (by its business key)
@@ -431,6 +437,7 @@ create table quira_mat.solicitacao_compra_anexos (
   enviar_fornecedor            numeric(1) not null default 1,
   usuario                      varchar(63),
   data                         timestamp(0) without time zone,
+  versao_registro              integer not null default 1,
   constraint pk_solicitacao_compra_anexos primary key (id_solicitacao_compra_anexos),
   constraint fk_solicitacao_compra_anexos_solicitacao foreign key (ano_solicitacao, numero_solicitacao)
       references quira_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao)
@@ -439,6 +446,8 @@ create table quira_mat.solicitacao_compra_anexos (
 );
 alter sequence quira_mat.sq_solicitacao_compra_anexos owned by quira_mat.solicitacao_compra_anexos.id_solicitacao_compra_anexos;
 create index ix_solicitacao_compra_anexos_solicitacao on quira_mat.solicitacao_compra_anexos (ano_solicitacao, numero_solicitacao);
+create trigger tg_solicitacao_compra_anexos_versao before insert or update on quira_mat.solicitacao_compra_anexos
+  for each row execute function quira.versao_registro();
 
 ------------------------------------------------------------------------------
 -- Views

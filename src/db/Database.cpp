@@ -5,6 +5,7 @@
 #include "Values.h"
 
 #include <QHash>
+#include <cmath>
 #include <libpq-fe.h>
 
 namespace db {
@@ -108,18 +109,64 @@ void Database::attach(PGconn *handle)
     close();
     m_conn = handle;
     m_ownsHandle = false;
-    m_inTransaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+    m_ownsTransaction = false;
+    m_onCommit.clear();
+    applyTimeouts();
 }
 
 void Database::detach()
 {
     if (!m_conn)
         return;
-    if (m_ownsHandle)
+    if (m_ownsHandle) {
         PQfinish(m_conn);
+    } else {
+        try {
+            restoreTimeouts();
+        } catch (const Error &) {
+            // A connection that cannot take a statement any more keeps what it had.
+        }
+    }
     m_conn = nullptr;
     m_ownsHandle = false;
-    m_inTransaction = false;
+    m_ownsTransaction = false;
+    m_timeoutsApplied = false;
+    m_onCommit.clear();
+}
+
+void Database::setTimeouts(int lockMs, int statementMs)
+{
+    m_lockTimeoutMs = qMax(0, lockMs);
+    m_statementTimeoutMs = qMax(0, statementMs);
+    if (m_conn)
+        applyTimeouts();
+}
+
+void Database::applyTimeouts()
+{
+    // A failed transaction of the host takes no statement; the limits wait for the next
+    // attachment.
+    if (!m_conn || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        return;
+    if (!m_timeoutsApplied && !m_ownsHandle) {
+        Result r = exec(QStringLiteral("SELECT current_setting('lock_timeout'), current_setting('statement_timeout')"));
+        m_hostLockTimeout = QByteArray(PQgetvalue(r.get(), 0, 0));
+        m_hostStatementTimeout = QByteArray(PQgetvalue(r.get(), 0, 1));
+    }
+    exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false), set_config('statement_timeout', $2, false)"),
+         {{QString::number(m_lockTimeoutMs) + QStringLiteral("ms"), FieldType::String},
+          {QString::number(m_statementTimeoutMs) + QStringLiteral("ms"), FieldType::String}});
+    m_timeoutsApplied = true;
+}
+
+void Database::restoreTimeouts()
+{
+    if (!m_timeoutsApplied || !m_conn || PQstatus(m_conn) != CONNECTION_OK
+        || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        return;
+    exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false), set_config('statement_timeout', $2, false)"),
+         {{QString::fromUtf8(m_hostLockTimeout), FieldType::String},
+          {QString::fromUtf8(m_hostStatementTimeout), FieldType::String}});
 }
 
 void Database::open()
@@ -152,7 +199,8 @@ void Database::open()
     }
     m_conn = c;
     m_ownsHandle = true;
-    m_inTransaction = false;
+    m_ownsTransaction = false;
+    m_onCommit.clear();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -161,6 +209,7 @@ void Database::open()
             throw;
         }
     }
+    applyTimeouts();
 }
 
 void Database::close()
@@ -175,28 +224,55 @@ void Database::ensureConnected()
         open();
 }
 
+bool Database::inTransaction() const
+{
+    if (!m_conn)
+        return false;
+    const PGTransactionStatusType st = PQtransactionStatus(m_conn);
+    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
 void Database::startTransaction()
 {
-    if (m_inTransaction)
+    ensureConnected();
+    if (inTransaction())
         throw Error(QStringLiteral("A transaction is already active"));
     exec(QStringLiteral("BEGIN"));
-    m_inTransaction = true;
+    m_ownsTransaction = true;
+    m_onCommit.clear();
 }
 
 void Database::commit()
 {
-    if (!m_inTransaction)
+    if (!inTransaction())
         return;
-    m_inTransaction = false;
-    exec(QStringLiteral("COMMIT"));
+    m_ownsTransaction = false;
+    std::vector<std::function<void()>> actions;
+    actions.swap(m_onCommit);
+    Result r = exec(QStringLiteral("COMMIT"));
+    // A transaction that had failed ends with ROLLBACK, whatever was asked.
+    if (QByteArray(PQcmdStatus(r.get())) != "COMMIT")
+        throw UserError(mensagens::transacaoDesfeita(),
+                        QStringLiteral("COMMIT answered with %1").arg(QString::fromUtf8(PQcmdStatus(r.get()))));
+    for (const auto &action : actions)
+        action();
 }
 
 void Database::rollback()
 {
-    if (!m_inTransaction)
+    m_ownsTransaction = false;
+    m_onCommit.clear();
+    if (!inTransaction())
         return;
-    m_inTransaction = false;
     exec(QStringLiteral("ROLLBACK"));
+}
+
+void Database::whenCommitted(std::function<void()> action)
+{
+    if (ownsTransaction())
+        m_onCommit.push_back(std::move(action));
+    else
+        action();
 }
 
 void Database::closeDataSets()
@@ -240,6 +316,10 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
             formats[i] = 1;
             lengths[i] = int(data[i].size());
         } else {
+            // The server takes 'NaN' and 'Infinity' as numbers (and NaN > 0 holds):
+            // no such value ever leaves the module.
+            if (p.value.typeId() == QMetaType::Double && !std::isfinite(p.value.toDouble()))
+                throw Error(QStringLiteral("Parameter $%1 is not a finite number").arg(i + 1));
             data[i] = sqlTextOf(p.value).toUtf8();
         }
         values[i] = data[i].constData();
@@ -248,23 +328,39 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
     Result r(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(),
                           formats.data(), 0));
     const ExecStatusType st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
-        QString msg = r.get() ? QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed()
-                              : connectionError(m_conn);
-        if (msg.isEmpty())
-            msg = connectionError(m_conn);
-        const QString state = r.get() ? QString::fromLatin1(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE)) : QString();
-        if (PQstatus(m_conn) != CONNECTION_OK)
-            m_inTransaction = false;
-        throw Error(msg, state);
-    }
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+        fail(r);
     return r;
 }
 
-Transaction::Transaction(Database &db) : m_db(&db), m_joined(db.inTransaction())
+void Database::fail(const Result &r)
 {
-    if (!m_joined)
-        db.startTransaction();
+    QString msg = r.get() ? QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed() : QString();
+    if (msg.isEmpty())
+        msg = connectionError(m_conn);
+    const QString state = r.get() ? QString::fromLatin1(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE)) : QString();
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        m_ownsTransaction = false;
+        m_onCommit.clear();
+        throw UserError(mensagens::conexaoPerdida(), msg, state);
+    }
+    // Waiting limits, and the deadlocks and conflicts that come from another session's
+    // work on the same rows, are told to the user as such.
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        throw UserError(mensagens::registroBloqueado(), msg, state);
+    if (state == QLatin1String("57014"))
+        throw UserError(mensagens::tempoEsgotado(), msg, state);
+    throw Error(msg, state);
+}
+
+Transaction::Transaction(Database &db) : m_db(&db), m_joined(db.ownsTransaction())
+{
+    if (m_joined)
+        return;
+    if (db.inTransaction())
+        throw UserError(mensagens::transacaoExterna(),
+                        QStringLiteral("The connection is inside a transaction the module did not begin"));
+    db.startTransaction();
 }
 
 Transaction::~Transaction()
@@ -290,6 +386,12 @@ void Transaction::rollback()
     m_done = true;
     if (!m_joined && m_db)
         m_db->rollback();
+}
+
+void Transaction::whenCommitted(std::function<void()> action)
+{
+    if (m_db)
+        m_db->whenCommitted(std::move(action));
 }
 
 } // namespace db

@@ -77,10 +77,24 @@ public:
     std::function<void(Database &)> afterConnect;
 
     // Transactions. Outside a transaction every statement commits on its own.
+    // inTransaction() is the connection's real state (an open or failed transaction,
+    // whoever began it); ownsTransaction() whether the module began it.
     void startTransaction();
+    // Commits; a COMMIT the server answers with ROLLBACK (the transaction had failed)
+    // is a failure. The actions registered with whenCommitted run after it.
     void commit();
     void rollback();
-    bool inTransaction() const { return m_inTransaction; }
+    bool inTransaction() const;
+    bool ownsTransaction() const { return m_ownsTransaction && inTransaction(); }
+    // Runs `action` once the module's current transaction is committed; dropped when
+    // it is rolled back. Outside a transaction it runs at once.
+    void whenCommitted(std::function<void()> action);
+
+    // Limits on waiting, in milliseconds (0: none), set on the connection while the
+    // module works on it: how long a statement waits for a row another session holds
+    // locked, and how long a statement may run. Their errors reach the user as
+    // messages saying what happened.
+    void setTimeouts(int lockMs, int statementMs);
 
     void closeDataSets();
 
@@ -93,17 +107,28 @@ public:
 
 private:
     void ensureConnected();
+    void applyTimeouts();
+    void restoreTimeouts();
+    [[noreturn]] void fail(const Result &r);
     QString m_alias;
     QStringList m_params;
     PGconn *m_conn = nullptr;
     bool m_ownsHandle = false;
-    bool m_inTransaction = false;
+    bool m_ownsTransaction = false;
+    std::vector<std::function<void()>> m_onCommit;
+    int m_lockTimeoutMs = 0;
+    int m_statementTimeoutMs = 0;
+    // The host's own settings of an adopted connection, given back when it is let go.
+    QByteArray m_hostLockTimeout, m_hostStatementTimeout;
+    bool m_timeoutsApplied = false;
     QList<QPointer<Query>> m_dataSets;
 };
 
-// Runs its scope inside a transaction: starts one, or joins the one already active
-// (then commit() leaves the decision to the outer owner). Rolls back when the scope
-// is left without commit().
+// Runs its scope inside a transaction: starts one, or joins the one the module already
+// began (then commit() leaves the decision to the outer owner). A transaction that the
+// module did not begin (the host's) is not joined: the scope is refused, so that no
+// save is reported done before whoever owns that transaction has committed it. Rolls
+// back when the scope is left without commit().
 class Transaction {
 public:
     explicit Transaction(Database &db);
@@ -111,6 +136,8 @@ public:
     void commit();
     void rollback();
     bool joined() const { return m_joined; }
+    // `action` runs once the outermost transaction has committed.
+    void whenCommitted(std::function<void()> action);
 
 private:
     QPointer<Database> m_db; // a guard outliving its database does nothing

@@ -19,4 +19,37 @@ private:
     QString m_sqlState;
 };
 
+// A failure whose message is written for the user, in the user's language (a save
+// refused because another user changed the row, a row locked too long...): shown as
+// it stands, its technical cause kept apart.
+class UserError : public Error {
+public:
+    UserError(const QString &userMessage, const QString &technical = {}, const QString &sqlState = {})
+        : Error(userMessage, sqlState), m_technical(technical.isEmpty() ? userMessage : technical) {}
+    QString technical() const { return m_technical; }
+
+private:
+    QString m_technical;
+};
+
+// The messages of the data layer's user errors, in the user's language.
+namespace mensagens {
+// A save or deletion found the row changed or deleted by another user since it was read.
+QString registroAlterado();
+// A row stayed locked by another session longer than the lock timeout.
+QString registroBloqueado();
+// A statement ran longer than the statement timeout.
+QString tempoEsgotado();
+// The connection to the database was lost.
+QString conexaoPerdida();
+// A save inside a transaction the module did not start.
+QString transacaoExterna();
+// The server undid the transaction instead of committing it.
+QString transacaoDesfeita();
+// A text or value written into a number field that is no number.
+QString numeroInvalido(const QString &valor);
+// A number too large for its column.
+QString numeroGrandeDemais(const QString &valor);
+} // namespace mensagens
+
 } // namespace db

@@ -6,6 +6,7 @@
 #include "Values.h"
 
 #include <QHash>
+#include <cmath>
 #include <libpq-fe.h>
 
 namespace db {
@@ -73,33 +74,44 @@ QVariant parseValue(FieldType t, const char *s, int len)
     }
 }
 
+// A number written into a numeric field: a finite number that fits the column
+// (precision digits, scale of them after the point; 0: no limit), otherwise a
+// message for the user.
+double numeroDoCampo(const QVariant &v, const QString &fieldName, int precision, int scale)
+{
+    double d = 0;
+    bool ok = false;
+    if (v.typeId() == QMetaType::QString)
+        ok = parseNumber(v.toString(), &d);
+    else
+        d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        throw UserError(mensagens::numeroInvalido(textOf(v)),
+                        QStringLiteral("'%1' is not a valid number for field '%2'").arg(v.toString(), fieldName));
+    if (precision > 0 && std::fabs(d) >= std::pow(10.0, precision - scale))
+        throw UserError(mensagens::numeroGrandeDemais(textOf(v)),
+                        QStringLiteral("%1 does not fit numeric(%2,%3) of field '%4'")
+                            .arg(v.toString()).arg(precision).arg(scale).arg(fieldName));
+    return d;
+}
+
 // A value brought to the type of the field it is written into.
-QVariant coerce(const QVariant &v, FieldType t, const QString &fieldName)
+QVariant coerce(const QVariant &v, FieldType t, const QString &fieldName, int precision, int scale)
 {
     if (v.isNull() || !v.isValid())
         return {};
-    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+    // An empty text is no value; for a number, blanks are none either.
+    if (v.typeId() == QMetaType::QString
+        && (v.toString().isEmpty() || ((t == FieldType::Float || t == FieldType::Integer) && v.toString().trimmed().isEmpty())))
         return {};
     switch (t) {
-    case FieldType::Float: {
-        if (v.typeId() == QMetaType::QString) {
-            double d = 0;
-            if (!parseNumber(v.toString(), &d))
-                throw Error(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
-                                .arg(v.toString(), fieldName));
-            return d;
-        }
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok)
-            throw Error(QStringLiteral("Invalid value for field '%1'").arg(fieldName));
-        return d;
-    }
+    case FieldType::Float: return numeroDoCampo(v, fieldName, precision, scale);
     case FieldType::Integer: {
-        double d = 0;
-        if (v.typeId() == QMetaType::QString ? parseNumber(v.toString(), &d) : (d = v.toDouble(), v.canConvert<double>()))
-            return int(d);
-        throw Error(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(v.toString(), fieldName));
+        const double d = numeroDoCampo(v, fieldName, 10, 0);
+        if (d != std::trunc(d) || std::fabs(d) > 2147483647.0)
+            throw UserError(mensagens::numeroInvalido(textOf(v)),
+                            QStringLiteral("'%1' is not a valid integer for field '%2'").arg(v.toString(), fieldName));
+        return int(d);
     }
     case FieldType::Date:
     case FieldType::DateTime: {
@@ -177,7 +189,10 @@ QByteArray Field::asBytes() const
     return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
 }
 
-void Field::setValue(const QVariant &v) { m_query->setCurrentValue(m_index, coerce(v, m_type, m_name)); }
+void Field::setValue(const QVariant &v)
+{
+    m_query->setCurrentValue(m_index, coerce(v, m_type, m_name, m_precision, m_scale));
+}
 void Field::setAsString(const QString &text) { setValue(text); }
 
 bool Field::modified() const
@@ -286,6 +301,7 @@ void Query::open()
     QHash<QString, QPair<QString, QString>> looks;
     for (const auto &f : m_lastLooks)
         looks.insert(f.first, f.second);
+    emit aboutToReset();
     m_fields.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -295,6 +311,9 @@ void Query::open()
     for (int c = 0; c < cols; ++c) {
         types[size_t(c)] = typeOfOid(PQftype(res, c));
         m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), types[size_t(c)]));
+        // numeric(p,s): the type modifier holds both, shifted by the header size.
+        if (PQftype(res, c) == 1700 && PQfmod(res, c) >= 4)
+            m_fields.back()->setSize(((PQfmod(res, c) - 4) >> 16) & 0xffff, (PQfmod(res, c) - 4) & 0xffff);
         const auto look = looks.constFind(m_fields.back()->fieldName().toLower());
         if (look != looks.constEnd()) {
             m_fields.back()->setDisplayLabel(look->first);
@@ -331,6 +350,7 @@ void Query::close()
         return;
     if (beforeClose)
         beforeClose(*this);
+    emit aboutToReset();
     m_state = State::Inactive;
     m_lastLooks.clear();
     for (const auto &f : m_fields)
@@ -533,6 +553,7 @@ void Query::insert()
     r.cur.resize(m_fields.size());
     r.orig.resize(m_fields.size());
     r.status = RowStatus::Inserted;
+    emit rowAboutToBeInserted(at);
     m_rows.insert(m_rows.begin() + at, r);
     m_buffer = r;
     m_buffer.blobChanged.assign(m_fields.size(), false);
@@ -555,6 +576,7 @@ void Query::append()
     r.cur.resize(m_fields.size());
     r.orig.resize(m_fields.size());
     r.status = RowStatus::Inserted;
+    emit rowAboutToBeInserted(int(m_rows.size()));
     m_rows.push_back(r);
     m_buffer = r;
     m_buffer.blobChanged.assign(m_fields.size(), false);
@@ -602,7 +624,8 @@ void Query::post()
     if (!m_cachedUpdates && m_update) {
         // Without cached updates a posted record is written at once.
         try {
-            applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row.cur, row.orig);
+            for (const auto &[col, value] : applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row.cur, row.orig))
+                row.cur[size_t(col)] = value;
         } catch (...) {
             row.cur = before;
             throw;
@@ -631,6 +654,7 @@ void Query::cancel()
     m_state = State::Browse;
     if (inserting) {
         const int at = m_cur;
+        emit rowAboutToBeRemoved(at);
         m_rows.erase(m_rows.begin() + at);
         emit rowRemoved(at);
         if (m_cur >= int(m_rows.size()))
@@ -673,6 +697,7 @@ void Query::deleteRecord()
             row.seq = ++m_seq;
         m_deleted.push_back(row);
     }
+    emit rowAboutToBeRemoved(at);
     m_rows.erase(m_rows.begin() + at);
     emit rowRemoved(at);
     if (m_cur >= int(m_rows.size()))
@@ -714,35 +739,64 @@ bool Query::updatesPending() const
     return false;
 }
 
-void Query::applyRow(UpdateKind kind, const std::vector<QVariant> &cur, const std::vector<QVariant> &orig)
+std::vector<std::pair<int, QVariant>> Query::applyRow(UpdateKind kind, const std::vector<QVariant> &cur,
+                                                      const std::vector<QVariant> &orig)
 {
     if (!m_update)
         throw Error(QStringLiteral("%1: No update object to write the changes").arg(objectName()));
-    m_update->apply(kind, cur, orig);
+    return m_update->apply(kind, cur, orig);
+}
+
+std::vector<std::pair<int, QVariant>> Query::returnedValues(const Result &result) const
+{
+    std::vector<std::pair<int, QVariant>> out;
+    PGresult *res = result.get();
+    if (!res || PQntuples(res) == 0)
+        return out;
+    for (int c = 0; c < PQnfields(res); ++c) {
+        const QString name = QString::fromUtf8(PQfname(res, c));
+        for (const auto &f : m_fields)
+            if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
+                QVariant v;
+                if (!PQgetisnull(res, 0, c))
+                    v = parseValue(f->dataType(), PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
+                out.emplace_back(f->index(), v);
+            }
+    }
+    return out;
 }
 
 void Query::applyUpdates()
 {
     checkBrowseMode();
-    struct Pending { quint64 seq; UpdateKind kind; const Row *row; };
+    struct Pending { quint64 seq; UpdateKind kind; Row *row; };
     std::vector<Pending> pending;
-    for (const Row &r : m_deleted)
+    for (Row &r : m_deleted)
         pending.push_back({r.seq, UpdateKind::Delete, &r});
-    for (const Row &r : m_rows)
+    for (Row &r : m_rows)
         if (r.status != RowStatus::Unmodified)
             pending.push_back({r.seq, r.status == RowStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &r});
     std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) { return a.seq < b.seq; });
     for (const Pending &p : pending)
-        applyRow(p.kind, p.row->cur, p.row->orig);
+        p.row->returned.clear();
+    for (const Pending &p : pending)
+        p.row->returned = applyRow(p.kind, p.row->cur, p.row->orig);
 }
 
 void Query::commitUpdates()
 {
     m_deleted.clear();
-    for (Row &r : m_rows) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &r = m_rows[i];
+        const bool changed = !r.returned.empty();
+        for (const auto &[col, value] : r.returned)
+            r.cur[size_t(col)] = value;
+        r.returned.clear();
         r.orig = r.cur;
         r.status = RowStatus::Unmodified;
         r.seq = 0;
+        if (changed)
+            emit rowChanged(int(i));
     }
 }
 
@@ -750,6 +804,7 @@ void Query::cancelUpdates()
 {
     if (m_state == State::Edit || m_state == State::Insert)
         cancel();
+    emit aboutToReset();
     std::vector<Row> kept;
     for (Row &r : m_rows) {
         if (r.status == RowStatus::Inserted)
@@ -757,12 +812,14 @@ void Query::cancelUpdates()
         r.cur = r.orig;
         r.status = RowStatus::Unmodified;
         r.seq = 0;
+        r.returned.clear();
         kept.push_back(std::move(r));
     }
     for (Row &r : m_deleted) {
         r.cur = r.orig;
         r.status = RowStatus::Unmodified;
         r.seq = 0;
+        r.returned.clear();
         kept.push_back(std::move(r));
     }
     m_deleted.clear();
@@ -778,16 +835,22 @@ void Query::cancelUpdates()
 
 void Query::disableControls()
 {
+    if (m_controlsDisabled == 0)
+        emit aboutToReset();
     if (m_controlsDisabled++ == 0)
         emit dataReset();
 }
 
 void Query::enableControls()
 {
-    if (m_controlsDisabled > 0 && --m_controlsDisabled == 0) {
-        emit dataReset();
-        emit currentChanged(m_cur);
+    if (m_controlsDisabled != 1) {
+        m_controlsDisabled = qMax(0, m_controlsDisabled - 1);
+        return;
     }
+    emit aboutToReset();
+    m_controlsDisabled = 0;
+    emit dataReset();
+    emit currentChanged(m_cur);
 }
 
 // ---- Shared routine ----

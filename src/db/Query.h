@@ -53,6 +53,14 @@ public:
     QString fieldName() const { return m_name; }
     int index() const { return m_index; }
     FieldType dataType() const { return m_type; }
+    // numeric(precision, scale) columns; 0 when the column sets no limit.
+    int precision() const { return m_precision; }
+    int scale() const { return m_scale; }
+    void setSize(int precision, int scale)
+    {
+        m_precision = precision;
+        m_scale = scale;
+    }
     bool isBlob() const { return m_type == FieldType::Blob; }
 
     QVariant value() const;
@@ -66,7 +74,9 @@ public:
     QByteArray asBytes() const;
 
     // Writing needs the dataset in insert or edit state. Values are converted to
-    // the field's type; an empty text becomes null.
+    // the field's type; an empty text becomes null. A number field takes only a finite
+    // number that fits its column: anything else is refused with a message for the
+    // user (db::UserError).
     void setValue(const QVariant &v);
     void setAsString(const QString &text);
     void setAsFloat(double v) { setValue(v); }
@@ -92,6 +102,8 @@ private:
     FieldType m_type;
     QString m_label;
     QString m_format;
+    int m_precision = 0;
+    int m_scale = 0;
 };
 
 // A query dataset: SQL text as lines with named parameters, all rows kept in memory
@@ -177,6 +189,9 @@ public:
     void cancelUpdates();  // every pending change is undone
     enum class RowStatus { Unmodified, Modified, Inserted };
     RowStatus rowStatus() const;
+    // The fields of this query that a result also has (by name), with the result's
+    // first-row values converted to their types.
+    std::vector<std::pair<int, QVariant>> returnedValues(const Result &result) const;
 
     // Events
     Handler beforeOpen, afterOpen, beforeClose, afterClose;
@@ -190,10 +205,17 @@ public:
     bool controlsDisabled() const { return m_controlsDisabled > 0; }
 
 signals:
+    // Changes of the rows are announced before they are made and told after, in
+    // pairs, so that item models can keep their contract: aboutToReset/dataReset
+    // (opened, closed, changes cancelled, views disabled or enabled), rowAboutToBeInserted/
+    // rowInserted, rowAboutToBeRemoved/rowRemoved.
     void stateChanged();
-    void dataReset();                  // opened, closed, reopened, changes cancelled
+    void aboutToReset();
+    void dataReset();
     void rowChanged(int row);
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void currentChanged(int row);
     void fieldChanged(int row, int column);
@@ -207,6 +229,9 @@ private:
         RowStatus status = RowStatus::Unmodified;
         quint64 seq = 0;     // order of the first pending change
         std::vector<bool> blobChanged;
+        // Values the update statement returned (the new row version), written into the
+        // row when the save is committed.
+        std::vector<std::pair<int, QVariant>> returned;
     };
     std::vector<BoundValue> bindParams(const QStringList &names) const;
     void reparse();
@@ -216,7 +241,8 @@ private:
     QVariant currentValue(int col) const;
     QVariant originalValue(int col) const;
     void setCurrentValue(int col, const QVariant &v);
-    void applyRow(UpdateKind kind, const std::vector<QVariant> &cur, const std::vector<QVariant> &orig);
+    std::vector<std::pair<int, QVariant>> applyRow(UpdateKind kind, const std::vector<QVariant> &cur,
+                                                   const std::vector<QVariant> &orig);
     void notifyData();
 
     QString m_databaseName;

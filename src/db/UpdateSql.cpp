@@ -26,13 +26,14 @@ void UpdateSql::apply(Query::UpdateKind kind)
     apply(kind, cur, orig);
 }
 
-void UpdateSql::apply(Query::UpdateKind kind, const std::vector<QVariant> &cur, const std::vector<QVariant> &orig)
+std::vector<std::pair<int, QVariant>> UpdateSql::apply(Query::UpdateKind kind, const std::vector<QVariant> &cur,
+                                                       const std::vector<QVariant> &orig)
 {
     if (!m_dataSet)
         throw Error(QStringLiteral("%1: no data set").arg(objectName()));
     const QString text = sql(kind).join(QLatin1Char('\n'));
     if (isBlankStatement(text))
-        return;
+        return {};
     const ParsedSql p = parseNamedParameters(text);
     std::vector<BoundValue> values;
     values.reserve(size_t(p.names.size()));
@@ -53,7 +54,13 @@ void UpdateSql::apply(Query::UpdateKind kind, const std::vector<QVariant> &cur, 
         const size_t i = size_t(f->index());
         values.push_back({old ? orig[i] : cur[i], f->dataType()});
     }
-    m_dataSet->database()->exec(p.text, values);
+    const Result r = m_dataSet->database()->exec(p.text, values);
+    if (kind != Query::UpdateKind::Insert && r.affected() == 0)
+        throw UserError(mensagens::registroAlterado(),
+                        QStringLiteral("%1: no row matched the %2 statement (changed or deleted by another session)")
+                            .arg(objectName(), kind == Query::UpdateKind::Delete ? QStringLiteral("delete")
+                                                                                  : QStringLiteral("modify")));
+    return m_dataSet->returnedValues(r);
 }
 
 } // namespace db

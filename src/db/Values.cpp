@@ -1,5 +1,8 @@
 #include "Values.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 #include <QLocale>
 #include <QTimeZone>
 #include <QStringList>
@@ -83,17 +86,21 @@ QString sqlTextOf(const QVariant &v) { return textOfImpl(v, true); }
 
 bool parseNumber(const QString &text, double *out)
 {
+    // Digits with an optional sign, one decimal separator and an exponent; never
+    // "nan", "inf", hexadecimal or group separators, and never a number a double
+    // cannot hold.
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+[.,]?\\d*|[.,]\\d+)([eE][+-]?\\d{1,4})?$"));
     QString t = text.trimmed();
-    if (t.isEmpty())
+    if (!numero.match(t).hasMatch())
         return false;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.count(QLatin1Char('.')) > 1)
-        return false;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    if (ok && out)
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (out)
         *out = v;
-    return ok;
+    return true;
 }
 
 QDateTime parseDateTime(const QString &text)

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QDebug>
-#include <QLocale>
 #include <QWidget>
 #include <libpq-fe.h>
 
@@ -82,9 +81,6 @@ void Module::startUp()
     TF_Erro = new ::TF_Erro(window());
     DataModule = new TDataModule_Library(window());
     setDataModule_Library(DataModule);
-    // Dates as the module writes and reads them: dd/mm/yyyy.
-    QLocale pt(QLocale::Portuguese, QLocale::Brazil);
-    QLocale::setDefault(pt);
     m_started = true;
 }
 

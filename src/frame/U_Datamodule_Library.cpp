@@ -27,6 +27,9 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     Database1->setAliasName(QStringLiteral("Data_Base"));
     Database1->setParams(designParams());
     Database1->afterConnect = [this](db::Database &) { Database1AfterConnect(); };
+    // No row held by another session freezes the host: a few seconds' wait for a lock,
+    // and a limit on any statement.
+    Database1->setTimeouts(TempoEsperaBloqueioMs, TempoLimiteComandoMs);
     siLangDispatcher_Main = new LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     cxLocalizer = new Localizer(this);

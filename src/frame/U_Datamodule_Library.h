@@ -14,6 +14,11 @@ public:
     explicit TDataModule_Library(QObject *parent = nullptr);
     ~TDataModule_Library() override;
 
+    // How long a statement waits for a row locked by another session, and how long
+    // any statement may run, in milliseconds.
+    static constexpr int TempoEsperaBloqueioMs = 5000;
+    static constexpr int TempoLimiteComandoMs = 60000;
+
     db::Database *Database1;
     LanguageDispatcher *siLangDispatcher_Main;
     Localizer *cxLocalizer;

@@ -172,32 +172,70 @@ bool TF_Erro::isAccountingFailure(const QString &message)
 
 void TF_Erro::Translate(const std::exception &E)
 {
-    const QString message = messageOf(E);
-    if (isAccountingFailure(message))
-        TranslateInconsistencia();
-    else
-        TranslateMensagem(message);
+    Falha falha{messageOf(E), {}};
+    if (const auto *paraUsuario = dynamic_cast<const db::UserError *>(&E)) {
+        falha.tecnica = paraUsuario->technical();
+        falha.paraUsuario = paraUsuario->message();
+    }
+    // A failure while another is being shown (the dialog's own queries, a screen
+    // behind it) waits for its turn.
+    m_pendentes.append(falha);
+    if (m_mostrando)
+        return;
+    m_mostrando = true;
+    struct Fim {
+        bool &mostrando;
+        ~Fim() { mostrando = false; }
+    } fim{m_mostrando};
+    while (!m_pendentes.isEmpty())
+        Mostra(m_pendentes.takeFirst());
 }
 
-// The database's message for a failure, shown modally; the raw text is kept.
-void TF_Erro::TranslateMensagem(const QString &message)
+void TF_Erro::Mostra(const Falha &falha)
 {
-    sMensagemTecnica = message;
-    {
+    if (falha.paraUsuario.isEmpty() && isAccountingFailure(falha.tecnica)) {
+        bool listou = false;
+        try {
+            listou = TranslateInconsistencia();
+        } catch (const std::exception &e) {
+            // Listing failed: its own failure is shown after this one.
+            m_pendentes.append({messageOf(e), {}});
+        }
+        if (listou)
+            return;
+        // Nothing was recorded to list: the failure's own message is shown instead.
+    }
+    TranslateMensagem(falha);
+}
+
+QString TF_Erro::mensagemDoBanco(const QString &message)
+{
+    try {
         db::Query q(this);
         q.setObjectName(QStringLiteral("Q_MensagemErro"));
         q.setSql(QStringList{QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem")});
         q.paramByName(QStringLiteral("1")).setAsString(message);
         q.open();
-        Memo1->setPlainText(q.fieldByName(QStringLiteral("mensagem")).asString());
+        const QString texto = q.fieldByName(QStringLiteral("mensagem")).asString();
+        return texto.isEmpty() ? message : texto;
+    } catch (const std::exception &) {
+        return message;
     }
+}
+
+// The database's message for a failure (or the user's text it came with), shown
+// modally; the raw text is kept.
+void TF_Erro::TranslateMensagem(const Falha &falha)
+{
+    sMensagemTecnica = falha.tecnica;
+    Memo1->setPlainText(falha.paraUsuario.isEmpty() ? mensagemDoBanco(falha.tecnica) : falha.paraUsuario);
     exec();
 }
 
 // An accounting-consistency failure: the database records the inconsistencies, the
 // list shows them when there are any, and the database clears them again, whatever
 // happened while listing.
-void TF_Erro::TranslateInconsistencia()
+bool TF_Erro::TranslateInconsistencia()
 {
     {
         db::Query q;
@@ -205,6 +243,7 @@ void TF_Erro::TranslateInconsistencia()
         q.execSql();
     }
 
+    bool listou = false;
     std::exception_ptr failure;
     {
         std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> screen;
@@ -212,8 +251,10 @@ void TF_Erro::TranslateInconsistencia()
             screen = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
             screen->Q_Inconsistencia->close();
             screen->Q_Inconsistencia->open();
-            if (!screen->Q_Inconsistencia->isEmpty())
+            if (!screen->Q_Inconsistencia->isEmpty()) {
+                listou = true;
                 screen->exec();
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -232,6 +273,7 @@ void TF_Erro::TranslateInconsistencia()
 
     if (failure)
         std::rethrow_exception(failure);
+    return listou;
 }
 
 void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <exception>
 
@@ -44,9 +45,22 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A failure to show: the raw text, and the user's text when the failure came with one.
+    struct Falha {
+        QString tecnica;
+        QString paraUsuario;
+    };
     void retranslateUi();
-    void TranslateMensagem(const QString &message);
-    void TranslateInconsistencia();
+    void Mostra(const Falha &falha);
+    void TranslateMensagem(const Falha &falha);
+    // Lists the recorded inconsistencies; false when none was recorded.
+    bool TranslateInconsistencia();
+    // The database's message for a raw text; the raw text itself when the database
+    // cannot be asked (connection lost, the translation failing).
+    QString mensagemDoBanco(const QString &message);
+    // Failures that arrived while the dialog was showing another, shown after it.
+    QList<Falha> m_pendentes;
+    bool m_mostrando = false;
 };
 
 // Makes the dialog's Translate the application's exception handler (guard::report).

@@ -203,6 +203,12 @@ void TF_DetailGridBase::Grava()
         tabela.post(); // the owner's before-post checks run here, inside the transaction
         tabela.applyUpdates();
         OnCommit(false);
+        // The record becomes what was read only once the work is really committed
+        // (by the outermost transaction when this save runs inside another of the module).
+        transacao.whenCommitted([t = QPointer<db::Query>(&tabela)] {
+            if (t)
+                t->commitUpdates();
+        });
         transacao.commit();
     } catch (...) {
         desfaz(transacao);
@@ -215,7 +221,6 @@ void TF_DetailGridBase::Grava()
         }
         throw;
     }
-    tabela.commitUpdates();
 }
 
 void TF_DetailGridBase::ExcluiRegistroAtual(db::Query &MTable)
@@ -226,13 +231,16 @@ void TF_DetailGridBase::ExcluiRegistroAtual(db::Query &MTable)
         MTable.deleteRecord();
         MTable.applyUpdates();
         OnCommit(true);
+        transacao.whenCommitted([t = QPointer<db::Query>(&MTable)] {
+            if (t)
+                t->commitUpdates();
+        });
         transacao.commit();
     } catch (...) {
         desfaz(transacao);
         Cancela();
         throw;
     }
-    MTable.commitUpdates();
 }
 
 void TF_DetailGridBase::ExecutaOnExit()

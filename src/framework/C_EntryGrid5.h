@@ -123,6 +123,7 @@ protected:
     virtual void MostraListagem(DBGrid *Grade, TipoGrade Tipo, const QString &Titulo);
 
     void retranslateUi() override;
+    bool fechaSeMostrarFalhar() const override { return true; }
 
     // Where a derived screen puts its controls, under the tool bar.
     QVBoxLayout *Corpo;

@@ -58,6 +58,9 @@ void pintaFundo(QWidget *w, const QColor &c)
 
 ScreenForm::ScreenForm(QWidget *parent) : QDialog(parent)
 {
+    // The module's screens read and show numbers and dates the Brazilian way, whatever
+    // the host's own locale.
+    setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     OnShow = [this](QObject *Sender) { FormShow(Sender); };
     setContextMenuPolicy(Qt::DefaultContextMenu);
     // The key preview and the controls' own menus see the keys of every control.
@@ -129,7 +132,9 @@ void ScreenForm::showEvent(QShowEvent *e)
         return; // the window coming back from the task bar, not a showing
     if (OnShow) {
         const auto handler = OnShow;
-        guard::run([&] { handler(this); });
+        // A screen that cannot show what it is for closes once its failure was told.
+        if (!guard::run([&] { handler(this); }) && fechaSeMostrarFalhar())
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
     // A screen is active as soon as it is shown, whether or not the desktop hands
     // it the keyboard at once.

@@ -84,6 +84,9 @@ public:
 
 protected:
     virtual void retranslateUi() {}
+    // Whether the screen closes when its show handler fails (after the failure's
+    // message): a list that could not read its rows must not stay up with its commands.
+    virtual bool fechaSeMostrarFalhar() const { return false; }
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -3,6 +3,7 @@
 #include "Abort.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
+#include "UiServices.h"
 #include "db/Error.h"
 #include "db/Query.h"
 #include "db/Values.h"
@@ -10,12 +11,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QValidator>
+#include <memory>
 
 namespace {
 
@@ -34,18 +41,26 @@ struct Counter {
     int &c;
 };
 
-// Character case of an edit box, applied as the user types and to what it shows.
-class CaseValidator : public QValidator {
+// What an edit box takes as the user types: the character case it is set to and,
+// bound to a numeric field, only what a number can be made of (digits, a leading
+// sign, one decimal separator).
+class EditValidator : public QValidator {
 public:
-    CaseValidator(bool upper, QObject *parent) : QValidator(parent), m_upper(upper) {}
+    explicit EditValidator(DBEdit *edit) : QValidator(edit), m_edit(edit) {}
     State validate(QString &input, int &) const override
     {
-        input = m_upper ? input.toUpper() : input.toLower();
-        return Acceptable;
+        if (m_edit->charCase() == DBEdit::CharCase::Upper)
+            input = input.toUpper();
+        else if (m_edit->charCase() == DBEdit::CharCase::Lower)
+            input = input.toLower();
+        if (!m_edit->isNumeric())
+            return Acceptable;
+        static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d*([.,]\\d*)?\\s*$"));
+        return numero.match(input).hasMatch() ? Acceptable : Invalid;
     }
 
 private:
-    bool m_upper;
+    DBEdit *m_edit;
 };
 
 } // namespace
@@ -236,19 +251,38 @@ DataControl *dataControlOf(QWidget *widget)
 
 DBEdit::DBEdit(QWidget *parent) : QLineEdit(parent), DataControl(this)
 {
+    setValidator(new EditValidator(this));
     connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
 }
 
 void DBEdit::setCharCase(CharCase c)
 {
     m_charCase = c;
-    // Only the case validator of the edit itself is replaced.
-    if (auto *previous = dynamic_cast<const CaseValidator *>(validator()))
-        delete previous;
-    if (c != CharCase::Normal) {
-        setValidator(new CaseValidator(c == CharCase::Upper, this));
+    if (c != CharCase::Normal)
         setText(c == CharCase::Upper ? text().toUpper() : text().toLower());
+}
+
+bool DBEdit::isNumeric() const
+{
+    const db::Field *f = field();
+    return f && (f->dataType() == db::FieldType::Float || f->dataType() == db::FieldType::Integer);
+}
+
+void DBEdit::colaConferido()
+{
+    // What the text would be with the clipboard's text put where the selection or
+    // cursor is; a number field refuses, with a message, what is no number.
+    const QString colado = QGuiApplication::clipboard()->text();
+    QString resultado = text();
+    const int inicio = hasSelectedText() ? selectionStart() : cursorPosition();
+    resultado.replace(inicio, hasSelectedText() ? selectedText().size() : 0, colado);
+    int pos = 0;
+    if (isNumeric() && validator()->validate(resultado, pos) == QValidator::Invalid) {
+        UiServices::instance().message(tr("O texto colado não é um número: o campo aceita apenas números."),
+                                       UiServices::Kind::Warning, this);
+        return;
     }
+    paste();
 }
 
 void DBEdit::showField(db::Field *f)
@@ -284,7 +318,23 @@ void DBEdit::keyPressEvent(QKeyEvent *e)
 {
     if (searchKey(e))
         return;
+    if (e == QKeySequence::Paste && !isReadOnly()) {
+        colaConferido();
+        e->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(e);
+}
+
+void DBEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu's paste is checked like a typed one.
+    if (auto *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(colar, &QAction::triggered, nullptr, nullptr);
+        connect(colar, &QAction::triggered, this, [this] { colaConferido(); });
+    }
+    menu->exec(e->globalPos());
 }
 
 // ---- DBDateEdit ----

@@ -128,14 +128,21 @@ public:
     CharCase charCase() const { return m_charCase; }
     // Read-only, max length: QLineEdit's own.
 
+    // Bound to a numeric field: it takes only digits, a leading sign and one decimal
+    // separator as they are typed, and a paste that is no number is refused with a
+    // message.
+    bool isNumeric() const;
+
 protected:
     void showField(db::Field *field) override;
     QVariant editedValue() const override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
+    void colaConferido();
     CharCase m_charCase = CharCase::Normal;
 };
 

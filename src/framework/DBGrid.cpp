@@ -9,6 +9,7 @@
 #include "db/Values.h"
 #include "framework/Localizer.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,10 +70,15 @@ void paintHeaderCell(QPainter *p, QWidget *w, const QRect &r, const QString &tex
 
 // ---- The model the view paints from: the grid's columns over the query's rows ----
 
-class GridColumnModel : public QAbstractTableModel {
+// A proxy of the query's table model: the same rows, and as columns the grid's
+// columns, each showing the source column of its field (or nothing when the query
+// has no such field).
+class GridColumnModel : public QAbstractProxyModel {
 public:
-    GridColumnModel(DBGrid *grid, DataSetModel *source) : QAbstractTableModel(grid), m_grid(grid), m_source(source)
+    GridColumnModel(DBGrid *grid, DataSetModel *source) : QAbstractProxyModel(grid), m_grid(grid), m_source(source)
     {
+        setSourceModel(source);
+        // Rows are the source's one for one; a reset also rebuilds the column map.
         connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
         connect(source, &QAbstractItemModel::modelReset, this, [this] {
             m_grid->rebuildAutoColumns();
@@ -85,8 +91,9 @@ public:
         connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 [this](const QModelIndex &, int first, int last) { beginRemoveRows({}, first, last); });
         connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+        // A changed source cell may show in several columns, or in none: the whole rows.
         connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &br) {
-            if (columnCount() > 0)
+            if (columnCount() > 0 && tl.isValid() && br.isValid())
                 emit dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
         });
     }
@@ -109,10 +116,32 @@ public:
 
     int sourceColumn(int column) const { return column >= 0 && column < int(m_map.size()) ? m_map[size_t(column)] : -1; }
 
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return {};
+        return createIndex(row, column);
+    }
+    QModelIndex parent(const QModelIndex &) const override { return {}; }
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_source->rowCount(); }
     int columnCount(const QModelIndex &parent = {}) const override
     {
         return parent.isValid() ? 0 : int(m_grid->m_columns.size());
+    }
+    QModelIndex mapToSource(const QModelIndex &proxy) const override
+    {
+        const int src = proxy.isValid() ? sourceColumn(proxy.column()) : -1;
+        return src < 0 ? QModelIndex() : m_source->index(proxy.row(), src);
+    }
+    // The first grid column that shows the source column.
+    QModelIndex mapFromSource(const QModelIndex &source) const override
+    {
+        if (!source.isValid())
+            return {};
+        for (size_t c = 0; c < m_map.size(); ++c)
+            if (m_map[c] == source.column())
+                return index(source.row(), int(c));
+        return {};
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -142,7 +171,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
-            return QAbstractTableModel::headerData(section, orientation, role);
+            return QAbstractProxyModel::headerData(section, orientation, role);
         const GridColumn *c = m_grid->m_columns.at(section);
         if (role == Qt::DisplayRole)
             return c->caption();
@@ -153,7 +182,7 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        Qt::ItemFlags f = index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
         if (index.isValid() && !m_grid->m_readOnly && !m_grid->m_columns.at(index.column())->isReadOnly()
             && sourceColumn(index.column()) >= 0)
             f |= Qt::ItemIsEditable;

@@ -4,37 +4,48 @@ DataSetModel::DataSetModel(QObject *parent, db::Query *dataSet) : QAbstractTable
 
 void DataSetModel::setDataSet(db::Query *q)
 {
+    beginResetModel();
     for (const auto &c : m_links)
         disconnect(c);
     m_links.clear();
     m_dataSet = q;
     if (q) {
-        m_links << connect(q, &db::Query::dataReset, this, &DataSetModel::reset)
+        // The query announces each change before it makes it; the model keeps Qt's
+        // contract by beginning the change there and ending it when the query is done.
+        // While the query's controls are disabled the model shows no rows.
+        m_links << connect(q, &db::Query::aboutToReset, this, [this] { beginResetModel(); })
+                << connect(q, &db::Query::dataReset, this, [this] {
+                       m_columns = m_dataSet->active() ? m_dataSet->fieldCount() : 0;
+                       endResetModel();
+                   })
                 << connect(q, &db::Query::rowChanged, this, [this](int row) {
-                       if (row >= 0 && !m_dataSet->controlsDisabled())
+                       if (row >= 0 && row < rowCount() && m_columns > 0)
                            emit dataChanged(index(row, 0), index(row, m_columns - 1));
                    })
                 << connect(q, &db::Query::fieldChanged, this, [this](int row, int col) {
-                       if (row >= 0 && !m_dataSet->controlsDisabled())
+                       if (row >= 0 && row < rowCount() && col < m_columns)
                            emit dataChanged(index(row, col), index(row, col));
                    })
-                // While the query's controls are disabled the model shows no rows; it is
-                // reset when they are enabled again.
-                << connect(q, &db::Query::rowInserted, this, [this](int row) {
-                       if (m_dataSet->controlsDisabled())
-                           return;
-                       beginInsertRows({}, row, row);
-                       endInsertRows();
+                << connect(q, &db::Query::rowAboutToBeInserted, this, [this](int row) {
+                       if (!m_dataSet->controlsDisabled())
+                           beginInsertRows({}, row, row);
                    })
-                << connect(q, &db::Query::rowRemoved, this, [this](int row) {
-                       if (m_dataSet->controlsDisabled())
-                           return;
-                       beginRemoveRows({}, row, row);
-                       endRemoveRows();
+                << connect(q, &db::Query::rowInserted, this, [this] {
+                       if (!m_dataSet->controlsDisabled())
+                           endInsertRows();
+                   })
+                << connect(q, &db::Query::rowAboutToBeRemoved, this, [this](int row) {
+                       if (!m_dataSet->controlsDisabled())
+                           beginRemoveRows({}, row, row);
+                   })
+                << connect(q, &db::Query::rowRemoved, this, [this] {
+                       if (!m_dataSet->controlsDisabled())
+                           endRemoveRows();
                    })
                 << connect(q, &QObject::destroyed, this, &DataSetModel::reset);
     }
-    reset();
+    m_columns = (m_dataSet && m_dataSet->active()) ? m_dataSet->fieldCount() : 0;
+    endResetModel();
 }
 
 void DataSetModel::reset()

@@ -23,8 +23,6 @@ signals:
     void languageChanged(int language);
 
 private:
-    void installQtTexts(int language);
     int m_active = 1;
     std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts (Yes, No, Cancel...)
 };

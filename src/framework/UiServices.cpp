@@ -1,5 +1,6 @@
 #include "UiServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -17,6 +18,7 @@ public:
     void message(const QString &text, Kind kind, QWidget *parent) override
     {
         QMessageBox box(icon(kind), title(kind), text, QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+        nomeiaBotoes(box);
         box.exec();
     }
 
@@ -26,6 +28,7 @@ public:
         if (buttons == Buttons::YesNoCancel)
             set |= QMessageBox::Cancel;
         QMessageBox box(icon(kind), title(kind), text, set, parent ? parent : QApplication::activeWindow());
+        nomeiaBotoes(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return mrYes;
         case QMessageBox::No: return mrNo;
@@ -64,6 +67,19 @@ public:
     }
 
 private:
+    // The buttons in the module's language: Qt's own texts follow the host's, and the
+    // module does not change the host's translations.
+    static void nomeiaBotoes(QMessageBox &box)
+    {
+        const std::pair<QMessageBox::StandardButton, const char *> textos[] = {
+            {QMessageBox::Ok, QT_TRANSLATE_NOOP("UiServices", "&OK")},
+            {QMessageBox::Yes, QT_TRANSLATE_NOOP("UiServices", "&Sim")},
+            {QMessageBox::No, QT_TRANSLATE_NOOP("UiServices", "&Não")},
+            {QMessageBox::Cancel, QT_TRANSLATE_NOOP("UiServices", "&Cancelar")}};
+        for (const auto &[botao, texto] : textos)
+            if (QAbstractButton *b = box.button(botao))
+                b->setText(QCoreApplication::translate("UiServices", texto));
+    }
     static QMessageBox::Icon icon(Kind k)
     {
         switch (k) {

@@ -28,8 +28,11 @@ QString parametroDe(const QString &coluna)
     return QLatin1Char(':') + coluna;
 }
 
+// The request as it was read: its key and its row version.
 const QString Chave = QStringLiteral(" WHERE ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO"
-                                     " AND NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
+                                     " AND NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO"
+                                     " AND VERSAO_REGISTRO = :OLD_VERSAO_REGISTRO");
+const QString NovaVersao = QStringLiteral("RETURNING VERSAO_REGISTRO");
 } // namespace
 
 QStringList selecao(const QString &visao, const QString &restricao)
@@ -75,7 +78,7 @@ QStringList insere(Origem origem)
     return {QStringLiteral("INSERT /*PRG# 2076*/ INTO QUIRA_MAT.SOLICITACAO_COMPRA"),
             QStringLiteral("  (") + colunas.join(QStringLiteral(", ")) + QLatin1Char(')'),
             QStringLiteral("VALUES"),
-            QStringLiteral("  (") + parametros.join(QStringLiteral(", ")) + QLatin1Char(')')};
+            QStringLiteral("  (") + parametros.join(QStringLiteral(", ")) + QLatin1Char(')'), NovaVersao};
 }
 
 QStringList altera()
@@ -89,7 +92,7 @@ QStringList altera()
     }
     QStringList l{QStringLiteral("UPDATE /*PRG# 2076*/ QUIRA_MAT.SOLICITACAO_COMPRA SET")};
     l << sets.join(QStringLiteral(",\n")).split(QLatin1Char('\n'));
-    l << Chave;
+    l << Chave << NovaVersao;
     return l;
 }
 

@@ -108,7 +108,8 @@ QStringList lista()
       << contador(Baixada, QStringLiteral("s"), "baixadas,")
       << QStringLiteral("       concat(s.codigo_empresa, ' - ', emp.razao_social) descricao_empresa,")
       << QStringLiteral("       s.id_solicitacao_compra,")
-      << QStringLiteral("       NULL situacao_fechamento")
+      << QStringLiteral("       NULL situacao_fechamento,")
+      << QStringLiteral("       s.versao_registro")
       << QStringLiteral("  FROM quira_mat.v_solicitacao_compra_usuario s")
       << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = s.codigo_funcionario")
       << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = s.codigo_almoxarifado")
@@ -163,7 +164,8 @@ QStringList lista()
       << QStringLiteral("       concat(sl.codigo_empresa, ' - ', emp.razao_social) descricao_empresa,")
       << QStringLiteral("       NULL id_solicitacao_compra,")
       << QStringLiteral("       CASE WHEN sl.usuario_fechamento IS NOT NULL AND sl.data_fechamento IS NOT NULL")
-      << QStringLiteral("            THEN 'FECHADA' ELSE 'ABERTA' END situacao_fechamento")
+      << QStringLiteral("            THEN 'FECHADA' ELSE 'ABERTA' END situacao_fechamento,")
+      << QStringLiteral("       sl.versao_registro")
       << QStringLiteral("  FROM quira_mat.solicitacao_lote sl")
       << QStringLiteral("  JOIN quira_fis.empresa emp ON emp.codigo_empresa = sl.codigo_empresa")
       << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado")
@@ -228,6 +230,14 @@ QStringList propagaCabecalho()
             QStringLiteral(" where id_solicitacao_lote = :id_solicitacao_lote ")};
 }
 
+QStringList versoesSolicitacoesDoLote()
+{
+    return {QStringLiteral("SELECT /*PRG# 2076*/ id_solicitacao_compra, versao_registro"),
+            QStringLiteral("  FROM quira_mat.solicitacao_compra"),
+            QStringLiteral(" WHERE id_solicitacao_lote = :id_solicitacao_lote"),
+            QStringLiteral("   FOR UPDATE")};
+}
+
 QStringList insereLote()
 {
     return {QStringLiteral("INSERT INTO QUIRA_MAT.SOLICITACAO_LOTE"),
@@ -237,7 +247,8 @@ QStringList insereLote()
             QStringLiteral("VALUES"),
             QStringLiteral("  (:ID_SOLICITACAO_LOTE, :CODIGO_EMPRESA, date_trunc('day', CAST(:DATA_SOLICITACAO AS timestamp)),"),
             QStringLiteral("   :DESCRICAO, :DATA_CRIACAO, :USUARIO_CRIACAO, :ORIGEM, :TIPO, :CODIGO_ALMOXARIFADO,"),
-            QStringLiteral("   :CODIGO_FUNCIONARIO, :SEQUENCIAL_ORDEM_SERVICO, :PRIORIDADE, :USO_INTERNO)")};
+            QStringLiteral("   :CODIGO_FUNCIONARIO, :SEQUENCIAL_ORDEM_SERVICO, :PRIORIDADE, :USO_INTERNO)"),
+            QStringLiteral("RETURNING VERSAO_REGISTRO")};
 }
 
 QStringList alteraLote()
@@ -257,13 +268,16 @@ QStringList alteraLote()
             QStringLiteral("       USO_INTERNO = :USO_INTERNO,"),
             QStringLiteral("       DATA_FECHAMENTO = :DATA_FECHAMENTO,"),
             QStringLiteral("       USUARIO_FECHAMENTO = :USUARIO_FECHAMENTO"),
-            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE")};
+            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE"),
+            QStringLiteral("   AND VERSAO_REGISTRO = :OLD_VERSAO_REGISTRO"),
+            QStringLiteral("RETURNING VERSAO_REGISTRO")};
 }
 
 QStringList excluiLote()
 {
     return {QStringLiteral("DELETE FROM QUIRA_MAT.SOLICITACAO_LOTE"),
-            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE")};
+            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE"),
+            QStringLiteral("   AND VERSAO_REGISTRO = :OLD_VERSAO_REGISTRO")};
 }
 
 QString literalNumerico(double valor)

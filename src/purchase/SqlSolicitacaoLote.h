@@ -36,6 +36,8 @@ QStringList funcionario();
 // service order, type and internal-use text (parameters of the same names and
 // id_solicitacao_lote).
 QStringList propagaCabecalho();
+// The key and row version of every request of a batch, locked for the save.
+QStringList versoesSolicitacoesDoLote();
 
 // UPD_MainTable: insert, modify and delete of a batch (keyed by :OLD_ID_SOLICITACAO_LOTE);
 // the request date is written without its time of day.

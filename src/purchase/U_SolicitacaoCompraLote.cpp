@@ -20,6 +20,8 @@
 #include "framework/UiServices.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QPointer>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -453,12 +455,30 @@ void TF_SolicitacaoCompraLote::MainTableBeforePost(db::Query &DataSet)
     }
     if (!mudou)
         return;
+    // Copying the header must not overwrite unseen what another user did meanwhile to
+    // the batch's requests: they are locked and must be those the batch detail listed.
+    db::Query atuais;
+    atuais.setSql(SqlSolicitacaoLote::versoesSolicitacoesDoLote());
+    atuais.paramByName(QStringLiteral("id_solicitacao_lote")).setAsFloat(lote);
+    atuais.open();
+    QHash<QString, QString> encontradas;
+    for (; !atuais.eof(); atuais.next())
+        encontradas.insert(atuais.fieldByName(QStringLiteral("id_solicitacao_compra")).asString(),
+                           atuais.fieldByName(QStringLiteral("versao_registro")).asString());
+    if (F_SolicitacaoCompraLoteDetalhe->SolicitacoesVistas() != encontradas)
+        throw db::UserError(db::mensagens::registroAlterado(),
+                            QStringLiteral("The requests of batch %1 changed since they were listed").arg(db::textOf(lote)));
     db::Query propaga;
     propaga.setSql(SqlSolicitacaoLote::propagaCabecalho());
     // Each value in its text form, the way the server reads it; an empty text is null.
     for (db::Param &p : propaga.params())
         p.setAsString(db::sqlTextOf(DataSet.fieldByName(p.name()).value()));
     propaga.execSql();
+    // Once saved, the batch detail lists the requests as they now are.
+    DataSet.database()->whenCommitted([detalhe = QPointer<TF_SolicitacaoCompraLoteDetalhe>(F_SolicitacaoCompraLoteDetalhe)] {
+        if (detalhe && detalhe->Q_SolicitacaoCompra->active())
+            detalhe->ReabreSolicitacoes();
+    });
 }
 
 // ---- Colours ----

@@ -381,8 +381,30 @@ void TF_SolicitacaoCompraLoteDetalhe::GravaCabecalho()
 {
     if (!editando())
         return;
+    // The request buttons never take the focus: what is being typed is written and
+    // the header checked here, before the header is saved and copied into requests.
+    ExecutaOnExit();
+    if (!m_edicaoDesligada) {
+        dbedtAlmoxarifadoExit(dbedtAlmoxarifado);
+        dbedtSolicitanteExit(dbedtSolicitante);
+        dbedtOrdemSErvicoExit(dbedtOrdemSErvico);
+    }
     Grava();
     Altera();
+}
+
+QHash<QString, QString> TF_SolicitacaoCompraLoteDetalhe::SolicitacoesVistas() const
+{
+    QHash<QString, QString> vistas;
+    db::Query *q = Q_SolicitacaoCompra;
+    if (!q->active())
+        return vistas;
+    const int chave = q->fieldByName(QStringLiteral("ID_SOLICITACAO_COMPRA")).index();
+    const int versao = q->fieldByName(QStringLiteral("VERSAO_REGISTRO")).index();
+    for (int i = 0; i < q->recordCount(); ++i)
+        if (!q->valueAt(i, chave).isNull())
+            vistas.insert(db::textOf(q->valueAt(i, chave)), db::textOf(q->valueAt(i, versao)));
+    return vistas;
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::btnAdicionarSolicitacaoClick(QObject *)

@@ -2,6 +2,8 @@
 #include "framework/U_QUIRA.h"
 #include "framework/C_DetailGrid5.h"
 
+#include <QHash>
+
 class DataSource;
 class DBCheckBox;
 class DBDateEdit;
@@ -101,6 +103,12 @@ public:
     virtual void Q_SolicitacaoCompraAfterOpen(db::Query &DataSet);
     void cxGridSolicitacaoCustomDrawCell(int row, const QString &fieldName, CellStyle &style);
 
+    // The batch's requests as this screen last listed them: key and row version in
+    // their text form (empty when the list is not open).
+    QHash<QString, QString> SolicitacoesVistas() const;
+    // The request list read again from the database.
+    void ReabreSolicitacoes();
+
     // The request entry screen's operations on a request of this batch.
     enum class OperacaoSolicitacao { Novo, Altera, Exclui };
 
@@ -128,7 +136,6 @@ private:
     // The header saved (a new batch is inserted) and back in edit state, before any work
     // on its requests.
     void GravaCabecalho();
-    void ReabreSolicitacoes();
     // The batch's company, as a number of the record.
     double EmpresaLote() const;
     // An exit check's refusal: the warning, the focus back to the editor, silence.
