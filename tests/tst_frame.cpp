@@ -1,5 +1,6 @@
 // The module frame: session hand-over, DBSync, the openers' clock check, and the
 // shared database routines.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Error.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <libpq-fe.h>
 
@@ -157,7 +157,11 @@ public:
     using QDialog::QDialog;
     static inline int shown = 0;
     static inline int alive = 0;
-    ShownDialog(QWidget *p) : QDialog(p) { ++alive; }
+    ShownDialog(QWidget *p) : QDialog(p)
+    {
+        setObjectName(QStringLiteral("F_SolicitacaoCompraLote"));
+        ++alive;
+    }
     ~ShownDialog() override { --alive; }
 
 protected:
@@ -165,8 +169,6 @@ protected:
     {
         ++shown;
         QDialog::showEvent(e);
-        if (isModal())
-            QTimer::singleShot(0, this, &QDialog::accept);
     }
 };
 
@@ -194,7 +196,11 @@ void tst_Frame::modalOpenerClockBounds()
     m.setLocalClock([offsetSeconds] { return DataServidor().addSecs(offsetSeconds); });
     m.setScreenFactory([](QWidget *owner) { return new ShownDialog(owner); });
     ShownDialog::shown = 0;
-    m.opener(true);
+    ModalDriver modal;
+    if (shown)
+        modal.on(QStringLiteral("F_SolicitacaoCompraLote"), QStringLiteral("the user closes the screen"),
+                 [](QWidget &screen) { screen.close(); });
+    modal.run([&] { m.opener(true); });
     QCOMPARE(ShownDialog::shown == 1, shown);
     QCOMPARE(ShownDialog::alive, 0); // freed in both cases
     if (shown)

@@ -1,6 +1,7 @@
 #pragma once
 // What the batch list and batch detail tests stand on: the demo database logged in as
 // an ERP user, the batch list shown on it, and a way to work inside a modal screen.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Query.h"
@@ -12,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QToolButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -78,33 +78,22 @@ struct LoteFixture {
 
 // Runs `abre` (which shows `tela` modally) and, once the screen is open, `passo`;
 // then closes the screen with whatever is left unsaved discarded. Returns whether the
-// screen opened. A screen still open after 20 s is closed, failing the test.
+// screen opened (the modal driver fails the test when it does not).
 template <class Tela>
 bool naTelaModal(Tela *tela, const std::function<void()> &abre, const std::function<void()> &passo)
 {
     bool abriu = false;
-    auto fecha = [tela] {
+    ModalDriver modal;
+    modal.on(tela->objectName(), QStringLiteral("the test's step, then closing without saving"), [&] {
+        abriu = true;
+        passo();
         if (!tela->isVisible())
             return;
         if (tela->MainTable)
             tela->Cancela();
         tela->close();
-    };
-    QTimer::singleShot(0, tela, [&] {
-        if (!tela->isVisible())
-            return;
-        abriu = true;
-        passo();
-        fecha();
     });
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    QObject::connect(&guarda, &QTimer::timeout, tela, [&] {
-        QTest::qFail("a modal screen was left open", __FILE__, __LINE__);
-        fecha();
-    });
-    guarda.start(20000);
-    abre();
+    modal.run(abre);
     return abriu;
 }
 
