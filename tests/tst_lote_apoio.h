@@ -17,14 +17,17 @@
 #include <functional>
 #include <memory>
 
-// The demo database as `usuario`, with write-off mode `baixa`, and the batch list shown.
+// The demo database, changed by `preparo` (SQL), as `usuario`, with write-off mode
+// `baixa`; mostra() shows the batch list.
 struct LoteFixture {
     ModuleFixture f;
     std::unique_ptr<TF_SolicitacaoCompraLote> lista;
 
-    explicit LoteFixture(int baixa = 1, const QString &usuario = QStringLiteral("ana"))
+    explicit LoteFixture(int baixa = 1, const QString &usuario = QStringLiteral("ana"), const QString &preparo = {})
     {
         f.exec(QStringLiteral("update quira.config_quira set utiliza_baixa_solicit_compra = %1").arg(baixa));
+        if (!preparo.isEmpty())
+            f.exec(preparo);
         f.loginAs(usuario);
     }
     ~LoteFixture()
