@@ -81,6 +81,8 @@ private slots:
     void dialogLayout();
     void messageBranch_data();
     void messageBranch();
+    void constraintMessages_data();
+    void constraintMessages();
     void closingWays_data();
     void closingWays();
     void copyTechnicalInformation();
@@ -167,6 +169,65 @@ void tst_Erro::messageBranch()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     // An ordinary error records no inconsistency.
     QCOMPARE(recordedInconsistencies(f), 0);
+}
+
+// A statement the database refuses, run by an ERP login on the module's connection:
+// what the error dialog shows is the message registered for that constraint and kind.
+void tst_Erro::constraintMessages_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("primary key")
+        << "insert into quira_mat.solicitacao_lote (id_solicitacao_lote, codigo_empresa, data_solicitacao, descricao,"
+           " origem, tipo, prioridade) values (1, 1, localtimestamp(0), 'REPETIDO', 'L', 1, 0)"
+        << "Já existe um lote de solicitação de compra com esta chave.";
+    QTest::newRow("unique constraint")
+        << "update quira_mat.solicitacao_compra set numero_solicitacao = 2 where id_solicitacao_compra = 1"
+        << "Já existe uma solicitação de compra com este ano e número.";
+    QTest::newRow("unique index")
+        << "update quira_mat.conversao_unidade set unidade_default = 1"
+           " where codigo_material = 1001 and unidade_medida_conversao = 'CX'"
+        << "O material já possui uma unidade de conversão default.";
+    QTest::newRow("check")
+        << "update quira_mat.solicitacao_compra set quantidade = 0 where id_solicitacao_compra = 1"
+        << "A quantidade deve ser maior ZERO !";
+    QTest::newRow("not null")
+        << "update quira_mat.solicitacao_compra set codigo_material = null where id_solicitacao_compra = 1"
+        << "É necessário informar o material da solicitação de compra.";
+    // The batch constraint of a request has a message for each side.
+    QTest::newRow("foreign key, missing row")
+        << "update quira_mat.solicitacao_compra set id_solicitacao_lote = 999 where id_solicitacao_compra = 1"
+        << "O lote de solicitação de compra não está gravado. Grave o lote antes de incluir as suas solicitações.";
+    QTest::newRow("foreign key, referenced row")
+        << "delete from quira_mat.solicitacao_lote where id_solicitacao_lote = 1"
+        << "Não é possível excluir o lote: existem solicitações de compra vinculadas a ele. Exclua as solicitações do"
+           " lote antes de excluí-lo.";
+    QTest::newRow("no registered message")
+        << "do $$ begin raise exception 'Saldo insuficiente no almoxarifado.' using detail = 'material 1001'; end $$"
+        << "Saldo insuficiente no almoxarifado.";
+}
+
+void tst_Erro::constraintMessages()
+{
+    QFETCH(QString, statement);
+    ModuleFixture f;
+    f.loginAs(QStringLiteral("ana"));
+    TF_Erro dlg;
+    installErrorHandler(&dlg);
+    ModalDriver driver;
+    QString shown;
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("reads the message, then OK"), [&] {
+        shown = dlg.Memo1->toPlainText();
+        dlg.SpeedButton1->click();
+    });
+    QVERIFY(!driver.run([&] {
+        return guard::run([&] {
+            db::Query q;
+            q.setSql(statement);
+            q.execSql();
+        });
+    }));
+    QTEST(shown, "shown");
 }
 
 void tst_Erro::closingWays_data()
