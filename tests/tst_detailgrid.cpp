@@ -1,6 +1,7 @@
 // The detail screen bases: the four openings on an owner's query, saving in one
 // transaction, refusal and rollback, the question about unsaved changes, the
 // read-only treatment and its restoration, the keyboard.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Error.h"
@@ -14,7 +15,6 @@
 #include "framework/DataSource.h"
 
 #include <QAction>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -78,6 +78,8 @@ struct Dono {
 };
 
 // A detail screen as the module's screens make one: its controls only.
+const QString NomeTela = QStringLiteral("F_TelaLote");
+
 template <class Base>
 class TelaLote : public Base {
 public:
@@ -95,6 +97,7 @@ public:
 
     TelaLote()
     {
+        this->setObjectName(NomeTela);
         dsMainTable = new DataSource(this);
         edtDescricao = editor(QStringLiteral("edtDescricao"), QStringLiteral("DESCRICAO"));
         edtQtd = editor(QStringLiteral("edtQtd"), QStringLiteral("QTD"));
@@ -170,34 +173,6 @@ Controles controles(TF_DetailGridBase *t)
     auto *b = dynamic_cast<TelaLote<TF_DetailGrid2> *>(t);
     return {b->edtDescricao, b->edtQtd, b->mmObs, b->grdLotes, b->btnExtra, b->Visualiza1, &b->saidasQtd, &b->recusaQtd, &b->mostras};
 }
-
-// What a user does while a screen is open modally: queued before the modal loop
-// starts, run once the screen is the active window. A screen that a script leaves
-// open is hidden after a while and the test fails instead of hanging.
-class Roteiro {
-public:
-    Roteiro(QDialog *tela, std::function<void()> passos)
-    {
-        m_passo.setSingleShot(true);
-        QObject::connect(&m_passo, &QTimer::timeout, tela, [tela, passos] {
-            if (!QTest::qWaitForWindowActive(tela))
-                QTest::qFail("the screen did not become active", __FILE__, __LINE__);
-            passos();
-        });
-        m_passo.start(0);
-        m_guarda.setSingleShot(true);
-        QObject::connect(&m_guarda, &QTimer::timeout, tela, [tela] {
-            if (!tela->isVisible())
-                return;
-            QTest::qFail("the screen was left open", __FILE__, __LINE__);
-            tela->hide();
-        });
-        m_guarda.start(60000);
-    }
-
-private:
-    QTimer m_passo, m_guarda;
-};
 
 void digita(QWidget *w, const QString &texto)
 {
@@ -330,7 +305,8 @@ void tst_DetailGrid::openings()
     for (int i = 0; i < perguntas; ++i)
         d.f.ui->answer(UiServices::mrNo);
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("checks the opening, then Esc"), [&] {
         QCOMPARE(int(d.lista.state()), estado);
         QCOMPARE(tela->MainTable.data(), &d.lista);
         QCOMPARE(tela->B_Grava->isEnabled(), gravaDurante);
@@ -340,12 +316,14 @@ void tst_DetailGrid::openings()
         QCOMPARE(c.edtDescricao->text(), abertura == "new" ? QString() : QStringLiteral("SEGUNDO"));
         QTest::keyClick(c.edtDescricao, Qt::Key_Escape);
     });
-    if (abertura == "new")
-        tela->NovoRegistro(d.lista);
-    else if (abertura == "change")
-        tela->AlteraRegistro(d.lista);
-    else
-        tela->ConsultaRegistro(d.lista);
+    modal.run([&] {
+        if (abertura == "new")
+            tela->NovoRegistro(d.lista);
+        else if (abertura == "change")
+            tela->AlteraRegistro(d.lista);
+        else
+            tela->ConsultaRegistro(d.lista);
+    });
 
     QVERIFY(!tela->isVisible());
     QCOMPARE(*c.mostras, 1);
@@ -429,7 +407,8 @@ void tst_DetailGrid::save()
     if (como == "Ins")
         d.f.ui->answer(UiServices::mrNo); // the second new row, left unsaved
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("types a new batch and saves it"), [&] {
         digita(c.edtQtd, QStringLiteral("7"));
         // The description is still in its editor when the save starts.
         digita(c.edtDescricao, QStringLiteral("NOVO LOTE"));
@@ -447,7 +426,7 @@ void tst_DetailGrid::save()
             QTest::keyClick(c.edtDescricao, Qt::Key_Escape);
         }
     });
-    tela->NovoRegistro(d.lista);
+    modal.run([&] { tela->NovoRegistro(d.lista); });
 
     QVERIFY(!tela->isVisible());
     QCOMPARE(d.banco("select descricao || '/' || qtd from t_lote where id = 100"), QStringLiteral("NOVO LOTE/7"));
@@ -481,7 +460,8 @@ void tst_DetailGrid::exitHandlerBeforeSave()
     if (recusa)
         d.f.ui->answer(UiServices::mrNo);
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("types a quantity and saves"), [&] {
         digita(c.edtQtd, QStringLiteral("9"));
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
         QCOMPARE(*c.saidasQtd, 1);
@@ -495,7 +475,7 @@ void tst_DetailGrid::exitHandlerBeforeSave()
         *c.recusaQtd = false;
         tela->close();
     });
-    tela->AlteraRegistro(d.lista);
+    modal.run([&] { tela->AlteraRegistro(d.lista); });
 
     QCOMPARE(d.banco("select qtd from t_lote where id = 1"), recusa ? QStringLiteral("1") : QStringLiteral("9"));
     QVERIFY(d.f.errors.isEmpty());
@@ -517,7 +497,8 @@ void tst_DetailGrid::refusal()
     auto tela = novaTela(variante);
     Controles c = controles(tela.get());
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("saves without a description, then corrects it"), [&] {
         digita(c.edtQtd, QStringLiteral("3"));
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
         QVERIFY(tela->isVisible());
@@ -529,7 +510,7 @@ void tst_DetailGrid::refusal()
         digita(c.edtDescricao, QStringLiteral("CORRIGIDO"));
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
     });
-    tela->NovoRegistro(d.lista);
+    modal.run([&] { tela->NovoRegistro(d.lista); });
 
     QVERIFY(!tela->isVisible());
     QCOMPARE(d.banco("select descricao || '/' || qtd from t_lote where id = 100"), QStringLiteral("CORRIGIDO/3"));
@@ -558,7 +539,8 @@ void tst_DetailGrid::rollbackKeepsInput()
     d.lista.moveTo(0);
     const QString id = abertura == "new" ? QStringLiteral("100") : QStringLiteral("1");
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("saves a quantity the database refuses, then a valid one"), [&] {
         digita(c.edtDescricao, QStringLiteral("ALTERADO"));
         digita(c.edtQtd, QStringLiteral("-5"));
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
@@ -576,10 +558,12 @@ void tst_DetailGrid::rollbackKeepsInput()
         digita(c.edtQtd, QStringLiteral("5"));
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
     });
-    if (abertura == "new")
-        tela->NovoRegistro(d.lista);
-    else
-        tela->AlteraRegistro(d.lista);
+    modal.run([&] {
+        if (abertura == "new")
+            tela->NovoRegistro(d.lista);
+        else
+            tela->AlteraRegistro(d.lista);
+    });
 
     QVERIFY(!tela->isVisible());
     QCOMPARE(d.banco("select descricao || '/' || qtd from t_lote where id = " + id), QStringLiteral("ALTERADO/5"));
@@ -617,7 +601,8 @@ void tst_DetailGrid::closeQuestion()
     if (resposta == UiServices::mrCancel)
         d.f.ui->answer(UiServices::mrNo); // the second close
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("changes the description (or not) and presses Esc"), [&] {
         if (resposta)
             digita(c.edtDescricao, QStringLiteral("MUDOU")); // still in the editor when Esc comes
         QTest::keyClick(tela->focusWidget(), Qt::Key_Escape);
@@ -629,7 +614,7 @@ void tst_DetailGrid::closeQuestion()
         QCOMPARE(d.lista.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("MUDOU"));
         QTest::keyClick(tela->focusWidget(), Qt::Key_Escape);
     });
-    tela->AlteraRegistro(d.lista);
+    modal.run([&] { tela->AlteraRegistro(d.lista); });
 
     QVERIFY(!tela->isVisible());
     const QStringList perguntas(resposta == UiServices::mrCancel ? 2 : resposta ? 1 : 0,
@@ -666,7 +651,8 @@ void tst_DetailGrid::readOnlyAndExactRestoration()
     d.lista.moveTo(0);
 
     for (int abertura = 0; abertura < 2; ++abertura) {
-        Roteiro r(tela.get(), [&] {
+        ModalDriver modal;
+        modal.on(NomeTela, QStringLiteral("finds every command locked and cannot save"), [&] {
             QMap<QString, bool> agora = estados(tela.get());
             for (auto it = agora.cbegin(); it != agora.cend(); ++it) {
                 const bool livre = it.key() == "B_Sair" || it.key() == "Sair1";
@@ -681,7 +667,7 @@ void tst_DetailGrid::readOnlyAndExactRestoration()
             QVERIFY(tela->isVisible());
             QTest::keyClick(c.edtDescricao, Qt::Key_Escape);
         });
-        tela->AlteraRegistro(d.lista);
+        modal.run([&] { tela->AlteraRegistro(d.lista); });
         QVERIFY(!tela->isVisible());
     }
     QVERIFY(d.f.ui->entries.isEmpty());
@@ -690,11 +676,12 @@ void tst_DetailGrid::readOnlyAndExactRestoration()
 
     // The screen's show handler ran for each opening, and runs again for the next.
     QCOMPARE(*c.mostras, 2);
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("finds every control as it was"), [&] {
         QCOMPARE(estados(tela.get()), antes);
         QTest::keyClick(c.edtDescricao, Qt::Key_Escape);
     });
-    tela->NovoRegistro(d.lista);
+    modal.run([&] { tela->NovoRegistro(d.lista); });
     QCOMPARE(*c.mostras, 3);
     QCOMPARE(estados(tela.get()), antes);
 }
@@ -727,7 +714,8 @@ void tst_DetailGrid::enterKey()
     Controles c = controles(tela.get());
     d.lista.moveTo(0);
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("presses Enter"), [&] {
         auto *w = tela->findChild<QWidget *>(controle);
         w->setFocus(Qt::OtherFocusReason);
         if (colunaInicial >= 0)
@@ -741,7 +729,7 @@ void tst_DetailGrid::enterKey()
         tela->Cancela();
         QTest::keyClick(tela->focusWidget(), Qt::Key_Escape);
     });
-    tela->AlteraRegistro(d.lista);
+    modal.run([&] { tela->AlteraRegistro(d.lista); });
     QVERIFY(!tela->isVisible());
     QVERIFY(d.f.ui->entries.isEmpty());
 }
@@ -770,7 +758,8 @@ void tst_DetailGrid::childListMenuKeys()
         guard::connect(a, &QAction::triggered, tela.get(), [&acionados, a] { acionados << a->objectName(); });
     d.f.ui->answer(UiServices::mrNo); // the second new row, left unsaved
 
-    Roteiro r(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("uses the child list's keys, then saves and starts another"), [&] {
         digita(c.edtDescricao, QStringLiteral("COM FILHOS"));
         c.grdLotes->setFocus();
         const QKeySequence mod = QKeySequence::fromString(modifica);
@@ -787,7 +776,7 @@ void tst_DetailGrid::childListMenuKeys()
         QCOMPARE(acionados.size(), 3);
         QTest::keyClick(c.edtDescricao, Qt::Key_Escape);
     });
-    tela->NovoRegistro(d.lista);
+    modal.run([&] { tela->NovoRegistro(d.lista); });
     QVERIFY(d.f.errors.isEmpty());
 }
 
@@ -803,13 +792,14 @@ void tst_DetailGrid::readOnlyBeyondTheRecord()
         extras.last()->setObjectName(QStringLiteral("Extra%1").arg(i));
     }
     d.restricao(QStringLiteral("no_update"), QStringLiteral("1"));
-    Roteiro r(&tela, [&] {
+    ModalDriver modal;
+    modal.on(NomeTela, QStringLiteral("finds saving locked"), [&] {
         QVERIFY(!tela.B_Grava->isEnabled());
         QVERIFY(!tela.Grava1->isEnabled());
         QVERIFY(!extras.last()->isEnabled());
         tela.close();
     });
-    tela.AlteraRegistro(d.lista);
+    modal.run([&] { tela.AlteraRegistro(d.lista); });
     QCOMPARE(d.f.errors.size(), 1);
     QVERIFY(d.f.errors.first().contains(QLatin1String("512")));
 }

@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Error.h"
@@ -12,35 +13,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
-
-// Acts on the next modal window as soon as its event loop runs; closes whatever is
-// still modal after 10 s so that a forgotten dialog fails the test instead of hanging.
-struct ModalDriver {
-    QObject context;
-    bool timedOut = false;
-    QStringList seen; // classes of the modal windows acted on
-
-    void onNext(std::function<void(QWidget *)> act)
-    {
-        QTimer::singleShot(0, &context, [this, act] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                seen << QString::fromLatin1(w->metaObject()->className());
-                act(w);
-            }
-        });
-        QTimer::singleShot(10000, &context, [this] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                timedOut = true;
-                w->close();
-            }
-        });
-    }
-};
 
 // The ERP objects the error dialog calls: the real ones when the test template holds
 // the ERP database, small stand-ins otherwise. The stand-ins follow the real ones
@@ -99,12 +75,14 @@ const QString ShownMessage = QStringLiteral("valor inválido para a quantidade")
 
 } // namespace
 
-class TestErro : public QObject {
+class tst_Erro : public QObject {
     Q_OBJECT
 private slots:
     void dialogLayout();
     void messageBranch_data();
     void messageBranch();
+    void constraintMessages_data();
+    void constraintMessages();
     void closingWays_data();
     void closingWays();
     void copyTechnicalInformation();
@@ -115,7 +93,7 @@ private slots:
     void recordingFailureClearsNothing();
 };
 
-void TestErro::dialogLayout()
+void tst_Erro::dialogLayout()
 {
     TF_Erro dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Mensagem"));
@@ -142,7 +120,7 @@ void TestErro::dialogLayout()
     dlg.PopupMenu1->hide();
 }
 
-void TestErro::messageBranch_data()
+void tst_Erro::messageBranch_data()
 {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<bool>("databaseError");
@@ -155,7 +133,7 @@ void TestErro::messageBranch_data()
                                           << QStringLiteral("ctb_online: lote 12 recusado");
 }
 
-void TestErro::messageBranch()
+void tst_Erro::messageBranch()
 {
     QFETCH(QString, raw);
     QFETCH(bool, databaseError);
@@ -170,20 +148,21 @@ void TestErro::messageBranch()
     dlg.Memo1->setPlainText(QStringLiteral("mensagem anterior"));
     ModalDriver driver;
     QString memoWhileShown;
-    driver.onNext([&](QWidget *w) {
-        QCOMPARE(w, &dlg);
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("reads the message, then OK"), [&](QWidget &w) {
+        QCOMPARE(&w, static_cast<QWidget *>(&dlg));
         memoWhileShown = dlg.Memo1->toPlainText();
         dlg.SpeedButton1->click();
     });
     // An event handler fails: the guard hands the exception to the dialog.
-    QVERIFY(!guard::run([&] {
-        if (databaseError)
-            throw db::Error(raw);
-        throw std::runtime_error(raw.toStdString());
+    QVERIFY(!driver.run([&] {
+        return guard::run([&] {
+            if (databaseError)
+                throw db::Error(raw);
+            throw std::runtime_error(raw.toStdString());
+        });
     }));
 
-    QVERIFY(!driver.timedOut);
-    QCOMPARE(driver.seen, QStringList{QStringLiteral("TF_Erro")});
+    QCOMPARE(driver.seen(), QStringList{QStringLiteral("TF_Erro")});
     QCOMPARE(memoWhileShown, shown);
     QCOMPARE(dlg.Memo1->toPlainText(), shown);
     QCOMPARE(dlg.sMensagemTecnica, raw);
@@ -192,7 +171,66 @@ void TestErro::messageBranch()
     QCOMPARE(recordedInconsistencies(f), 0);
 }
 
-void TestErro::closingWays_data()
+// A statement the database refuses, run by an ERP login on the module's connection:
+// what the error dialog shows is the message registered for that constraint and kind.
+void tst_Erro::constraintMessages_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("primary key")
+        << "insert into quira_mat.solicitacao_lote (id_solicitacao_lote, codigo_empresa, data_solicitacao, descricao,"
+           " origem, tipo, prioridade) values (1, 1, localtimestamp(0), 'REPETIDO', 'L', 1, 0)"
+        << "Já existe um lote de solicitação de compra com esta chave.";
+    QTest::newRow("unique constraint")
+        << "update quira_mat.solicitacao_compra set numero_solicitacao = 2 where id_solicitacao_compra = 1"
+        << "Já existe uma solicitação de compra com este ano e número.";
+    QTest::newRow("unique index")
+        << "update quira_mat.conversao_unidade set unidade_default = 1"
+           " where codigo_material = 1001 and unidade_medida_conversao = 'CX'"
+        << "O material já possui uma unidade de conversão default.";
+    QTest::newRow("check")
+        << "update quira_mat.solicitacao_compra set quantidade = 0 where id_solicitacao_compra = 1"
+        << "A quantidade deve ser maior ZERO !";
+    QTest::newRow("not null")
+        << "update quira_mat.solicitacao_compra set codigo_material = null where id_solicitacao_compra = 1"
+        << "É necessário informar o material da solicitação de compra.";
+    // The batch constraint of a request has a message for each side.
+    QTest::newRow("foreign key, missing row")
+        << "update quira_mat.solicitacao_compra set id_solicitacao_lote = 999 where id_solicitacao_compra = 1"
+        << "O lote de solicitação de compra não está gravado. Grave o lote antes de incluir as suas solicitações.";
+    QTest::newRow("foreign key, referenced row")
+        << "delete from quira_mat.solicitacao_lote where id_solicitacao_lote = 1"
+        << "Não é possível excluir o lote: existem solicitações de compra vinculadas a ele. Exclua as solicitações do"
+           " lote antes de excluí-lo.";
+    QTest::newRow("no registered message")
+        << "do $$ begin raise exception 'Saldo insuficiente no almoxarifado.' using detail = 'material 1001'; end $$"
+        << "Saldo insuficiente no almoxarifado.";
+}
+
+void tst_Erro::constraintMessages()
+{
+    QFETCH(QString, statement);
+    ModuleFixture f;
+    f.loginAs(QStringLiteral("ana"));
+    TF_Erro dlg;
+    installErrorHandler(&dlg);
+    ModalDriver driver;
+    QString shown;
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("reads the message, then OK"), [&] {
+        shown = dlg.Memo1->toPlainText();
+        dlg.SpeedButton1->click();
+    });
+    QVERIFY(!driver.run([&] {
+        return guard::run([&] {
+            db::Query q;
+            q.setSql(statement);
+            q.execSql();
+        });
+    }));
+    QTEST(shown, "shown");
+}
+
+void tst_Erro::closingWays_data()
 {
     QTest::addColumn<QString>("way");
     QTest::newRow("OK button") << QStringLiteral("button");
@@ -200,14 +238,14 @@ void TestErro::closingWays_data()
     QTest::newRow("Enter") << QStringLiteral("enter");
 }
 
-void TestErro::closingWays()
+void tst_Erro::closingWays()
 {
     QFETCH(QString, way);
     ModuleFixture f;
     ensureErpObjects(f);
     TF_Erro dlg;
     ModalDriver driver;
-    driver.onNext([&](QWidget *) {
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("closes by ") + way, [&] {
         if (way == QLatin1String("button")) {
             QTest::mouseClick(dlg.SpeedButton1, Qt::LeftButton);
         } else if (way == QLatin1String("menu")) {
@@ -219,45 +257,41 @@ void TestErro::closingWays()
             QTest::keyClick(dlg.windowHandle(), Qt::Key_Return);
         }
     });
-    dlg.Translate(db::Error(RawMessage));
-    QVERIFY(!driver.timedOut);
+    driver.run([&] { dlg.Translate(db::Error(RawMessage)); });
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!dlg.isVisible());
 }
 
-void TestErro::copyTechnicalInformation()
+void tst_Erro::copyTechnicalInformation()
 {
     ModuleFixture f;
     ensureErpObjects(f);
     TF_Erro dlg;
     ModalDriver driver;
-    driver.onNext([&](QWidget *) {
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("copies, then OK"), [&] {
         dlg.Copiarinformaestcnicas1->trigger();
         dlg.SpeedButton1->click();
     });
-    dlg.Translate(db::Error(RawMessage));
-    QVERIFY(!driver.timedOut);
+    driver.run([&] { dlg.Translate(db::Error(RawMessage)); });
     QCOMPARE(f.ui->clipboard, QStringLiteral("****** Mensagem Exibida ******\n") + ShownMessage +
                                   QStringLiteral("\n\n****** Mensagem Técnica ******\n") + RawMessage +
                                   QStringLiteral("\n"));
 }
 
-void TestErro::messageLookupFailureShowsNothing()
+void tst_Erro::messageLookupFailureShowsNothing()
 {
     ModuleFixture f;
     ensureErpObjects(f);
     f.exec(QStringLiteral("alter function pkg_erro.mensagem_erro(text) rename to mensagem_erro_fora"));
     TF_Erro dlg;
     dlg.Memo1->setPlainText(QStringLiteral("mensagem anterior"));
-    ModalDriver driver;
-    driver.onNext([&](QWidget *w) { w->close(); });
-    QVERIFY_THROWS_EXCEPTION(db::Error, dlg.Translate(db::Error(RawMessage)));
-    QCoreApplication::processEvents();
-    QVERIFY(driver.seen.isEmpty());
+    ModalDriver driver; // no step: nothing may be shown
+    QVERIFY_THROWS_EXCEPTION(db::Error, driver.run([&] { dlg.Translate(db::Error(RawMessage)); }));
+    QVERIFY(driver.seen().isEmpty());
     QCOMPARE(dlg.Memo1->toPlainText(), QStringLiteral("mensagem anterior"));
 }
 
-void TestErro::accountingBranch_data()
+void tst_Erro::accountingBranch_data()
 {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<int>("batches");
@@ -268,7 +302,7 @@ void TestErro::accountingBranch_data()
     QTest::newRow("nothing recorded") << afterNumber << 0;
 }
 
-void TestErro::accountingBranch()
+void tst_Erro::accountingBranch()
 {
     QFETCH(QString, raw);
     QFETCH(int, batches);
@@ -281,24 +315,25 @@ void TestErro::accountingBranch()
     int listed = -1, recordedMeanwhile = -1;
     QString footer;
     QStringList documents;
-    driver.onNext([&](QWidget *w) {
-        auto *screen = qobject_cast<TF_ProcessarContabilizacaoInconsistencia *>(w);
-        QVERIFY(screen);
-        listed = screen->Q_Inconsistencia->recordCount();
-        footer = screen->cxGrid1->footerText(QStringLiteral("CODIGO_EMPRESA"));
+    auto readsTheList = [&](TF_ProcessarContabilizacaoInconsistencia &screen) {
+        listed = screen.Q_Inconsistencia->recordCount();
+        footer = screen.cxGrid1->footerText(QStringLiteral("CODIGO_EMPRESA"));
         for (int row = 0; row < listed; ++row)
-            documents << screen->cxGrid1->displayText(row, QStringLiteral("DOCUMENTO"));
+            documents << screen.cxGrid1->displayText(row, QStringLiteral("DOCUMENTO"));
         recordedMeanwhile = recordedInconsistencies(f);
-        QCOMPARE(screen->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
-        screen->Sair1->trigger(); // Esc
-    });
-    dlg.Translate(db::Error(raw));
+        QCOMPARE(screen.windowTitle(), QStringLiteral("Inconsistências Contábeis"));
+        screen.Sair1->trigger(); // Esc
+    };
+    // Without inconsistencies nothing is shown at all.
+    if (batches > 0)
+        driver.on<TF_ProcessarContabilizacaoInconsistencia>(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"),
+                                                             QStringLiteral("reads the list, then Esc"), readsTheList);
+    driver.run([&] { dlg.Translate(db::Error(raw)); });
 
-    QVERIFY(!driver.timedOut);
     if (batches == 0) {
-        QVERIFY(driver.seen.isEmpty()); // neither the list nor the error dialog
+        QVERIFY(driver.seen().isEmpty()); // neither the list nor the error dialog
     } else {
-        QCOMPARE(driver.seen, QStringList{QStringLiteral("TF_ProcessarContabilizacaoInconsistencia")});
+        QCOMPARE(driver.seen(), QStringList{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});
         QCOMPARE(listed, batches);
         QCOMPARE(recordedMeanwhile, batches);
         QCOMPARE(footer, QStringLiteral("Total:%1").arg(batches));
@@ -311,7 +346,7 @@ void TestErro::accountingBranch()
     QVERIFY(dlg.sMensagemTecnica.isEmpty()); // no message for the exception itself
 }
 
-void TestErro::listingFailureStillClears()
+void tst_Erro::listingFailureStillClears()
 {
     ModuleFixture f;
     ensureErpObjects(f);
@@ -323,15 +358,14 @@ void TestErro::listingFailureStillClears()
     f.exec(QStringLiteral("alter function pkg_quira.get_empresa() rename to get_empresa_fora"));
 
     TF_Erro dlg;
-    ModalDriver driver;
-    driver.onNext([&](QWidget *w) { w->close(); });
-    QVERIFY_THROWS_EXCEPTION(db::Error, dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))));
-    QCoreApplication::processEvents();
-    QVERIFY(driver.seen.isEmpty());
+    ModalDriver driver; // no step: nothing may be shown
+    QVERIFY_THROWS_EXCEPTION(db::Error,
+                             driver.run([&] { dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))); }));
+    QVERIFY(driver.seen().isEmpty());
     QCOMPARE(recordedInconsistencies(f), 0);
 }
 
-void TestErro::recordingFailureClearsNothing()
+void tst_Erro::recordingFailureClearsNothing()
 {
     ModuleFixture f;
     ensureErpObjects(f);
@@ -341,13 +375,12 @@ void TestErro::recordingFailureClearsNothing()
     f.exec(QStringLiteral("alter function pkg_inconsistencia_contabil.grava_inconsistencia() rename to grava_fora"));
 
     TF_Erro dlg;
-    ModalDriver driver;
-    driver.onNext([&](QWidget *w) { w->close(); });
-    QVERIFY_THROWS_EXCEPTION(db::Error, dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))));
-    QCoreApplication::processEvents();
-    QVERIFY(driver.seen.isEmpty());
+    ModalDriver driver; // no step: nothing may be shown
+    QVERIFY_THROWS_EXCEPTION(db::Error,
+                             driver.run([&] { dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))); }));
+    QVERIFY(driver.seen().isEmpty());
     QCOMPARE(recordedInconsistencies(f), 1);
 }
 
-QTEST_MAIN(TestErro)
+QTEST_MAIN(tst_Erro)
 #include "tst_erro.moc"

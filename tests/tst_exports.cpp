@@ -1,9 +1,9 @@
 // The built library as a host loads it: exactly five entry points, driven in order.
+#include "ModalDriver.h"
 #include "TestDatabase.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QTimer>
 #include <QtTest>
 #include <dlfcn.h>
 #include <libpq-fe.h>
@@ -50,19 +50,12 @@ void tst_Exports::hostCallingOrder()
     dbSync(0, database.handle(), 0);
     QCOMPARE(database.scalar("select count(*) from quira.quira_session"), QStringLiteral("0"));
 
-    // A message box or the error dialog would wait for a user: close it and fail.
-    QString modalSeen;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            modalSeen = m->objectName() + QLatin1Char(' ') + m->windowTitle();
-            m->close();
-        }
-    });
-    watchdog.start(500);
+    // A message box or the error dialog would wait for a user: the driver, with no
+    // step to run, closes it and fails.
+    ModalDriver modal;
     const auto before = QApplication::topLevelWidgets().size();
-    opener(0, false);
-    QVERIFY2(modalSeen.isEmpty(), qPrintable(QStringLiteral("the opener showed a modal window: ") + modalSeen));
+    modal.run([&] { opener(0, false); });
+    QVERIFY2(modal.seen().isEmpty(), qPrintable(QStringLiteral("the opener showed a modal window: ") + modal.seen().join(", ")));
     QWidget *screen = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String("F_SolicitacaoCompraLote"))

@@ -1,6 +1,7 @@
 // The plain and consultation screens (and what every base screen shares): their
 // components, Esc and Enter, the focused editor handing its value over, ordering a
 // grid by a title click, and the texts following the language.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Query.h"
@@ -14,7 +15,6 @@
 #include "framework/DataSource.h"
 
 #include <QAction>
-#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -74,24 +74,6 @@ template <class T>
 T *filho(QObject *o, const QString &name)
 {
     return o->findChild<T *>(name);
-}
-
-// Runs `passos` while the screen is open modally; a screen left open fails the test.
-void modal(QDialog *tela, const std::function<void()> &passos)
-{
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    QObject::connect(&guarda, &QTimer::timeout, tela, [tela] {
-        QTest::qFail("the screen was left open", __FILE__, __LINE__);
-        tela->hide();
-    });
-    guarda.start(60000);
-    QTimer::singleShot(0, tela, [tela, passos] {
-        if (!QTest::qWaitForWindowActive(tela))
-            QTest::qFail("the screen did not become active", __FILE__, __LINE__);
-        passos();
-    });
-    tela->exec();
 }
 
 // Translates the base screens' texts only in the class that owns them.
@@ -174,11 +156,13 @@ void tst_Forms::escCloses()
     QFETCH(QString, controle);
     Banco b;
     auto tela = novaTela(tipo);
-    modal(tela.get(), [&] {
+    ModalDriver modal;
+    modal.on(tela->objectName(), QStringLiteral("Esc in ") + controle, [&] {
         auto *w = filho<QWidget>(tela.get(), controle);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_Escape);
     });
+    modal.run([&] { tela->exec(); });
     QVERIFY(!tela->isVisible());
     QVERIFY(b.f.errors.isEmpty());
 }

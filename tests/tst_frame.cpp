@@ -1,5 +1,6 @@
 // The module frame: session hand-over, DBSync, the openers' clock check, and the
 // shared database routines.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Error.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <libpq-fe.h>
 
@@ -83,28 +83,48 @@ void tst_Frame::handOverReadsOwnRowsInOrderAndDeletesThem()
     QCOMPARE(f.scalar("select string_agg(name, ',') from quira.quira_session"), QStringLiteral("X*BDE*OTHER"));
 }
 
+// LANGUAGE as the host hands it over ("-": no such row), on the first DBSync or on a
+// second one after a first in Spanish; the title of the error dialog shows which
+// texts the screens take.
 void tst_Frame::dbSyncSetsLanguage_data()
 {
+    QTest::addColumn<QString>("before"); // the first DBSync's LANGUAGE; empty: no first DBSync
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("language");
-    QTest::newRow("spanish") << "2" << 2;
-    QTest::newRow("english") << "3" << 3;
-    QTest::newRow("empty") << "" << 1;
-    QTest::newRow("not a number") << "abc" << 1;
-    QTest::newRow("missing") << "-" << 1;
+    QTest::addColumn<QString>("title");
+    QTest::newRow("spanish") << "" << "2" << 2 << "Mensaje";
+    QTest::newRow("english") << "" << "3" << 3 << "Message";
+    QTest::newRow("empty") << "" << "" << 1 << "Mensagem";
+    QTest::newRow("not a number") << "" << "abc" << 1 << "Mensagem";
+    QTest::newRow("missing") << "" << "-" << 1 << "Mensagem";
+    QTest::newRow("english after spanish") << "2" << "3" << 3 << "Message";
+    QTest::newRow("portuguese after spanish") << "2" << "1" << 1 << "Mensagem";
+    QTest::newRow("empty after spanish") << "2" << "" << 1 << "Mensagem";
+    QTest::newRow("not a number after spanish") << "2" << "abc" << 1 << "Mensagem";
+    QTest::newRow("missing after spanish") << "2" << "-" << 1 << "Mensagem";
+    // A number of no language is kept as it came, and shows the Portuguese texts.
+    QTest::newRow("no such language after spanish") << "2" << "7" << 7 << "Mensagem";
 }
 
 void tst_Frame::dbSyncSetsLanguage()
 {
+    QFETCH(QString, before);
     QFETCH(QString, value);
     ModuleFixture f;
     Module &m = Module::instance();
     m.startUp();
+    if (!before.isEmpty()) {
+        writeRow(f, "*BDE*LANGUAGE", before, 1);
+        m.dbSync(f.database.handle());
+        QCOMPARE(m.DataModule->siLangDispatcher_Main->activeLanguage(), before.toInt());
+    }
     if (value != QLatin1String("-"))
         writeRow(f, "*BDE*LANGUAGE", value, 1);
     writeRow(f, "*BDE*USER NAME", "ana", 2);
     m.dbSync(f.database.handle());
     QTEST(m.DataModule->siLangDispatcher_Main->activeLanguage(), "language");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QTEST(m.TF_Erro->windowTitle(), "title");
     QCOMPARE(m.DataModule->Database1->param(QStringLiteral("USER NAME")), QStringLiteral("ana"));
     QCOMPARE(f.scalar("select count(*) from quira.quira_session where name like '*BDE*%'"), QStringLiteral("0"));
     m.DataModule->siLangDispatcher_Main->setActiveLanguage(1);
@@ -157,7 +177,11 @@ public:
     using QDialog::QDialog;
     static inline int shown = 0;
     static inline int alive = 0;
-    ShownDialog(QWidget *p) : QDialog(p) { ++alive; }
+    ShownDialog(QWidget *p) : QDialog(p)
+    {
+        setObjectName(QStringLiteral("F_SolicitacaoCompraLote"));
+        ++alive;
+    }
     ~ShownDialog() override { --alive; }
 
 protected:
@@ -165,8 +189,6 @@ protected:
     {
         ++shown;
         QDialog::showEvent(e);
-        if (isModal())
-            QTimer::singleShot(0, this, &QDialog::accept);
     }
 };
 
@@ -194,7 +216,11 @@ void tst_Frame::modalOpenerClockBounds()
     m.setLocalClock([offsetSeconds] { return DataServidor().addSecs(offsetSeconds); });
     m.setScreenFactory([](QWidget *owner) { return new ShownDialog(owner); });
     ShownDialog::shown = 0;
-    m.opener(true);
+    ModalDriver modal;
+    if (shown)
+        modal.on(QStringLiteral("F_SolicitacaoCompraLote"), QStringLiteral("the user closes the screen"),
+                 [](QWidget &screen) { screen.close(); });
+    modal.run([&] { m.opener(true); });
     QCOMPARE(ShownDialog::shown == 1, shown);
     QCOMPARE(ShownDialog::alive, 0); // freed in both cases
     if (shown)

@@ -17,6 +17,13 @@ const QColor Roxo(128, 0, 128), Verde(0, 128, 0), Vermelho(255, 0, 0), Azul(0, 0
     Cinza(128, 128, 128);
 
 QString coluna(const char *nome) { return QStringLiteral("cxGridPrincipalDBBandedTableView1") + QLatin1String(nome); }
+
+// A request of the demo written off now.
+QString baixada(int solicitacao)
+{
+    return QStringLiteral("update quira_mat.solicitacao_compra set data_baixa = localtimestamp(0)"
+                          " where id_solicitacao_compra = %1").arg(solicitacao);
+}
 } // namespace
 
 class tst_Lote : public QObject {
@@ -40,6 +47,8 @@ private slots:
     void falhaDesfazGravacaoInteira();
     void escolhaDeEmpresaMantemDatas();
     void empresaAtualSemPermissao();
+    void empresasDoUsuario_data();
+    void empresasDoUsuario();
     void dataVaziaRecebeDataDoServidor();
     void solicitacaoForaDeLoteVaiParaTelaDeEntrada();
     void exclusaoDeLote_data();
@@ -86,27 +95,34 @@ void tst_Lote::filtrosSituacao_data()
 {
     QTest::addColumn<QString>("caixa");
     QTest::addColumn<int>("baixa");
+    QTest::addColumn<QString>("preparo");
     QTest::addColumn<QStringList>("esperado");
-    QTest::newRow("aguardando") << "chkAguardaAprovacao" << 1 << QStringList{"S24", "L10", "L2", "L1"};
-    QTest::newRow("aprovadas") << "chkAprovadas" << 1 << QStringList{"S33", "S29", "S25", "L15", "L9", "L3"};
+    QTest::newRow("aguardando") << "chkAguardaAprovacao" << 1 << "" << QStringList{"S24", "L10", "L2", "L1"};
+    QTest::newRow("aprovadas") << "chkAprovadas" << 1 << "" << QStringList{"S33", "S29", "S25", "L15", "L9", "L3"};
     // Batch 7 is written off: only without write-off mode is it an approved one.
-    QTest::newRow("aprovadas sem baixa") << "chkAprovadas" << 0
+    QTest::newRow("aprovadas sem baixa") << "chkAprovadas" << 0 << ""
                                          << QStringList{"S33", "S29", "S25", "L15", "L9", "L7", "L3"};
     // Request 28 is rejected and written off: never "Não Aprovadas", in either mode.
-    QTest::newRow("nao aprovadas") << "chkNaoAprovadas" << 1 << QStringList{"S30", "L4"};
-    QTest::newRow("nao aprovadas sem baixa") << "chkNaoAprovadas" << 0 << QStringList{"S30", "L4"};
-    QTest::newRow("em compras") << "chkEmCompras" << 1 << QStringList{"S26", "L5"};
-    QTest::newRow("compradas") << "chkCompradas" << 1 << QStringList{"S27", "L6"};
+    QTest::newRow("nao aprovadas") << "chkNaoAprovadas" << 1 << "" << QStringList{"S30", "L4"};
+    QTest::newRow("nao aprovadas sem baixa") << "chkNaoAprovadas" << 0 << "" << QStringList{"S30", "L4"};
+    // Batch 4's only request (6), rejected, written off: the batch is a rejected one
+    // only without write-off mode.
+    QTest::newRow("nao aprovadas, lote baixado") << "chkNaoAprovadas" << 1 << baixada(6) << QStringList{"S30"};
+    QTest::newRow("nao aprovadas sem baixa, lote baixado") << "chkNaoAprovadas" << 0 << baixada(6)
+                                                           << QStringList{"S30", "L4"};
+    QTest::newRow("em compras") << "chkEmCompras" << 1 << "" << QStringList{"S26", "L5"};
+    QTest::newRow("compradas") << "chkCompradas" << 1 << "" << QStringList{"S27", "L6"};
     // Batch 8 has no request at all, batch 14 one without an approval code.
-    QTest::newRow("incompletas") << "chkIncompletas" << 1 << QStringList{"L14", "L8"};
+    QTest::newRow("incompletas") << "chkIncompletas" << 1 << "" << QStringList{"L14", "L8"};
 }
 
 void tst_Lote::filtrosSituacao()
 {
     QFETCH(QString, caixa);
     QFETCH(int, baixa);
+    QFETCH(QString, preparo);
     QFETCH(QStringList, esperado);
-    LoteFixture x(baixa);
+    LoteFixture x(baixa, QStringLiteral("ana"), preparo);
     TF_SolicitacaoCompraLote *l = x.mostra();
     for (QCheckBox *c : {l->chkAguardaAprovacao, l->chkAprovadas, l->chkNaoAprovadas, l->chkEmCompras,
                          l->chkCompradas, l->chkIncompletas})
@@ -123,24 +139,30 @@ void tst_Lote::contadores_data()
 {
     QTest::addColumn<QString>("linha");
     QTest::addColumn<int>("baixa");
+    QTest::addColumn<QString>("preparo");
     QTest::addColumn<QString>("origem");
     QTest::addColumn<QList<int>>("contagens"); // qtde, ag. aprovação, aprovadas, reprovadas, em compra, compradas, baixadas
-    QTest::newRow("lote misto") << "L10" << 1 << "Lote" << QList<int>{3, 1, 1, 1, 0, 0, 0};
-    QTest::newRow("lote comprado") << "L6" << 1 << "Lote" << QList<int>{2, 0, 0, 0, 0, 2, 0};
-    QTest::newRow("lote baixado sem modo baixa") << "L7" << 0 << "Lote" << QList<int>{2, 0, 2, 0, 0, 0, 0};
-    QTest::newRow("lote sem solicitacoes") << "L8" << 1 << "Lote" << QList<int>{0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("padrao baixada") << "S29" << 1 << "Console" << QList<int>{1, 0, 1, 0, 0, 0, 1};
-    QTest::newRow("padrao em compra") << "S26" << 1 << "Console" << QList<int>{1, 0, 0, 0, 1, 0, 0};
-    QTest::newRow("padrao aguardando") << "S24" << 1 << "Padrão" << QList<int>{1, 1, 0, 0, 0, 0, 0};
+    QTest::newRow("lote misto") << "L10" << 1 << "" << "Lote" << QList<int>{3, 1, 1, 1, 0, 0, 0};
+    // Batch 10's rejected request (15) written off: a rejected one only without write-off mode.
+    QTest::newRow("lote misto, reprovada baixada") << "L10" << 1 << baixada(15) << "Lote" << QList<int>{3, 1, 1, 0, 0, 0, 1};
+    QTest::newRow("lote misto, reprovada baixada sem modo baixa")
+        << "L10" << 0 << baixada(15) << "Lote" << QList<int>{3, 1, 1, 1, 0, 0, 0};
+    QTest::newRow("lote comprado") << "L6" << 1 << "" << "Lote" << QList<int>{2, 0, 0, 0, 0, 2, 0};
+    QTest::newRow("lote baixado sem modo baixa") << "L7" << 0 << "" << "Lote" << QList<int>{2, 0, 2, 0, 0, 0, 0};
+    QTest::newRow("lote sem solicitacoes") << "L8" << 1 << "" << "Lote" << QList<int>{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("padrao baixada") << "S29" << 1 << "" << "Console" << QList<int>{1, 0, 1, 0, 0, 0, 1};
+    QTest::newRow("padrao em compra") << "S26" << 1 << "" << "Console" << QList<int>{1, 0, 0, 0, 1, 0, 0};
+    QTest::newRow("padrao aguardando") << "S24" << 1 << "" << "Padrão" << QList<int>{1, 1, 0, 0, 0, 0, 0};
 }
 
 void tst_Lote::contadores()
 {
     QFETCH(QString, linha);
     QFETCH(int, baixa);
+    QFETCH(QString, preparo);
     QFETCH(QString, origem);
     QFETCH(QList<int>, contagens);
-    LoteFixture x(baixa);
+    LoteFixture x(baixa, QStringLiteral("ana"), preparo);
     x.mostra();
     x.marcaTodas();
     QVERIFY(x.vaiPara(linha));
@@ -312,7 +334,12 @@ void tst_Lote::propagacaoDoCabecalho_data()
     QTest::addColumn<QString>("valor");
     QTest::addColumn<bool>("reescreve");
     QTest::newRow("descricao") << "DESCRICAO" << "ROLAMENTOS DA PRENSA PE-03" << false;
+    // Each of the six header fields the requests follow, changed alone.
     QTest::newRow("almoxarifado") << "CODIGO_ALMOXARIFADO" << "1" << true;
+    QTest::newRow("solicitante") << "CODIGO_FUNCIONARIO" << "3" << true;
+    QTest::newRow("prioridade") << "PRIORIDADE" << "1" << true;
+    QTest::newRow("ordem de servico") << "SEQUENCIAL_ORDEM_SERVICO" << "1" << true;
+    QTest::newRow("tipo") << "TIPO" << "2" << true;
     QTest::newRow("uso interno") << "USO_INTERNO" << "Outro uso, com vírgula; e 'aspas'" << true;
     QTest::newRow("uso interno vazio") << "USO_INTERNO" << "" << true;
 }
@@ -409,6 +436,39 @@ void tst_Lote::empresaAtualSemPermissao()
     QCOMPARE(l->MainTable->paramByName("codigo_empresa").value().toDouble(),
              l->Q_Empresa->fieldByName("codigo_empresa").asFloat());
     QCOMPARE(l->Q_Empresa->fieldByName("codigo_empresa").asFloat(), 1.0);
+}
+
+// The companies a login may choose, and so what it may list.
+void tst_Lote::empresasDoUsuario_data()
+{
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<QString>("preparo");
+    QTest::addColumn<QStringList>("empresas");
+    const QString inativo = QStringLiteral("update quira.usuario set ativo = 0 where usuario = '%1'");
+    QTest::newRow("bruno") << "bruno" << "" << QStringList{"1", "2"};
+    QTest::newRow("diego") << "diego" << "" << QStringList{"1"};
+    // A login switched off keeps its company rows but may work with none of them.
+    QTest::newRow("bruno inativo") << "bruno" << inativo.arg("bruno") << QStringList{};
+    QTest::newRow("diego inativo") << "diego" << inativo.arg("diego") << QStringList{};
+}
+
+void tst_Lote::empresasDoUsuario()
+{
+    QFETCH(QString, usuario);
+    QFETCH(QString, preparo);
+    QFETCH(QStringList, empresas);
+    LoteFixture x(1, usuario, preparo);
+    TF_SolicitacaoCompraLote *l = x.mostra();
+    x.marcaTodas();
+    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
+    QStringList vistas;
+    for (int i = 0; i < l->Q_Empresa->recordCount(); ++i)
+        vistas << db::textOf(l->Q_Empresa->valueAt(i, l->Q_Empresa->fieldByName("codigo_empresa").index()));
+    vistas.sort();
+    QCOMPARE(vistas, empresas);
+    QCOMPARE(x.f.scalar("select quira.permissao_empresa(1)"), empresas.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    // Company 1 has batches in every situation: listed exactly when it may be chosen.
+    QCOMPARE(x.linhas().isEmpty(), empresas.isEmpty());
 }
 
 void tst_Lote::dataVaziaRecebeDataDoServidor()

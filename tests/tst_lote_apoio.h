@@ -1,6 +1,7 @@
 #pragma once
 // What the batch list and batch detail tests stand on: the demo database logged in as
 // an ERP user, the batch list shown on it, and a way to work inside a modal screen.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Query.h"
@@ -12,19 +13,21 @@
 
 #include <QCheckBox>
 #include <QToolButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
-// The demo database as `usuario`, with write-off mode `baixa`, and the batch list shown.
+// The demo database, changed by `preparo` (SQL), as `usuario`, with write-off mode
+// `baixa`; mostra() shows the batch list.
 struct LoteFixture {
     ModuleFixture f;
     std::unique_ptr<TF_SolicitacaoCompraLote> lista;
 
-    explicit LoteFixture(int baixa = 1, const QString &usuario = QStringLiteral("ana"))
+    explicit LoteFixture(int baixa = 1, const QString &usuario = QStringLiteral("ana"), const QString &preparo = {})
     {
         f.exec(QStringLiteral("update quira.config_quira set utiliza_baixa_solicit_compra = %1").arg(baixa));
+        if (!preparo.isEmpty())
+            f.exec(preparo);
         f.loginAs(usuario);
     }
     ~LoteFixture()
@@ -78,33 +81,22 @@ struct LoteFixture {
 
 // Runs `abre` (which shows `tela` modally) and, once the screen is open, `passo`;
 // then closes the screen with whatever is left unsaved discarded. Returns whether the
-// screen opened. A screen still open after 20 s is closed, failing the test.
+// screen opened (the modal driver fails the test when it does not).
 template <class Tela>
 bool naTelaModal(Tela *tela, const std::function<void()> &abre, const std::function<void()> &passo)
 {
     bool abriu = false;
-    auto fecha = [tela] {
+    ModalDriver modal;
+    modal.on(tela->objectName(), QStringLiteral("the test's step, then closing without saving"), [&] {
+        abriu = true;
+        passo();
         if (!tela->isVisible())
             return;
         if (tela->MainTable)
             tela->Cancela();
         tela->close();
-    };
-    QTimer::singleShot(0, tela, [&] {
-        if (!tela->isVisible())
-            return;
-        abriu = true;
-        passo();
-        fecha();
     });
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    QObject::connect(&guarda, &QTimer::timeout, tela, [&] {
-        QTest::qFail("a modal screen was left open", __FILE__, __LINE__);
-        fecha();
-    });
-    guarda.start(20000);
-    abre();
+    modal.run(abre);
     return abriu;
 }
 

@@ -368,15 +368,15 @@ void tst_LoteDetalhe::pesquisasDoCabecalho()
     const QString esperadas = x.f.scalar(linhas);
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         QVariant escolhido;
-        QTimer::singleShot(0, &d, [&] {
-            auto *p = qobject_cast<TF_PesquisaGlobal5 *>(QApplication::activeModalWidget());
-            QVERIFY(p);
-            QCOMPARE(QString::number(p->Query->recordCount()), esperadas);
-            p->Query->last();
-            escolhido = p->Query->field(0).value();
-            p->B_OK->click();
+        ModalDriver pesquisa;
+        pesquisa.on<TF_PesquisaGlobal5>(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("chooses the last row"),
+                                        [&](TF_PesquisaGlobal5 &p) {
+            QCOMPARE(QString::number(p.Query->recordCount()), esperadas);
+            p.Query->last();
+            escolhido = p.Query->field(0).value();
+            p.B_OK->click();
         });
-        d.findChild<QToolButton *>(botao)->click();
+        pesquisa.run([&] { d.findChild<QToolButton *>(botao)->click(); });
         QVERIFY(!escolhido.isNull());
         QCOMPARE(d.MainTable->fieldByName(campo).asFloat(), escolhido.toDouble());
         if (!nome.isEmpty())

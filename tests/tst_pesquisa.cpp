@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "framework/C_PesquisaGlobal.h"
@@ -126,56 +127,31 @@ private slots:
     void textosSeguemOIdioma();
 
 private:
-    // Runs `script` while `d` is shown modally by `open`: queued before exec() and
-    // run once the dialog is up and has done what it queues on showing. A dialog the
-    // script leaves open is cancelled; one still open at the time limit is cancelled
-    // too and the test fails.
+    // Runs `script` while `d` is shown modally by `open`; a dialog the script leaves
+    // open is cancelled. Without a script the dialog must not wait for the user.
     template <typename Open>
     auto roteiro(QDialog *d, const std::function<void()> &script, Open open);
 
     std::unique_ptr<ModuleFixture> f;
-    bool m_estourou = false;
 };
 
 template <typename Open>
 auto tst_Pesquisa::roteiro(QDialog *d, const std::function<void()> &script, Open open)
 {
-    QObject contexto;
-    auto *espera = new QTimer(&contexto);
-    espera->setInterval(5);
-    connect(espera, &QTimer::timeout, &contexto, [&, espera] {
-        if (!d->isVisible())
-            return;
-        espera->stop();
-        QTimer::singleShot(0, &contexto, [&] {
-            if (!d->isVisible())
-                return;
-            if (script)
-                script();
-            if (d->isVisible())
-                d->reject();
-        });
-    });
-    espera->start();
-    QTimer::singleShot(20000, &contexto, [&] {
-        if (d->isVisible()) {
-            m_estourou = true;
-            d->reject();
-        }
-    });
-    return open();
+    ModalDriver modal;
+    if (script)
+        modal.on(d->objectName(), QStringLiteral("the test's script"), script, ModalDriver::After::Cancel);
+    return modal.run(open);
 }
 
 void tst_Pesquisa::init()
 {
     f = std::make_unique<ModuleFixture>();
     f->exec(QString::fromUtf8(Fixture));
-    m_estourou = false;
 }
 
 void tst_Pesquisa::cleanup()
 {
-    QVERIFY2(!m_estourou, "a dialog was left open");
     QVERIFY2(f->errors.isEmpty() || QTest::currentTestFailed(), qPrintable(f->errors.join('\n')));
     f.reset();
 }

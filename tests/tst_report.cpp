@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 
 #include "db/Error.h"
@@ -8,13 +9,11 @@
 #include "framework/U_QUIRA.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -138,7 +137,7 @@ void ensureInconsistencyObjects(ModuleFixture &f)
 
 } // namespace
 
-class TestReport : public QObject {
+class tst_Report : public QObject {
     Q_OBJECT
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
@@ -157,7 +156,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestReport::pagination_data()
+void tst_Report::pagination_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("pages");
@@ -169,7 +168,7 @@ void TestReport::pagination_data()
     QTest::newRow("three pages") << 49 << 3;
 }
 
-void TestReport::pagination()
+void tst_Report::pagination()
 {
     QFETCH(int, rows);
     QFETCH(int, pages);
@@ -198,7 +197,7 @@ void TestReport::pagination()
     }
 }
 
-void TestReport::memoStretchesAndGoesOnOverPages()
+void tst_Report::memoStretchesAndGoesOnOverPages()
 {
     QStringList longWords;
     for (int i = 1; i <= 1800; ++i)
@@ -248,7 +247,7 @@ void TestReport::memoStretchesAndGoesOnOverPages()
             QVERIFY2(w.yMax <= footerTop + 0.5, qPrintable(w.text));
 }
 
-void TestReport::queryRowsAndRightAlignedNumbers()
+void tst_Report::queryRowsAndRightAlignedNumbers()
 {
     ModuleFixture f;
     db::Query q;
@@ -293,7 +292,7 @@ void TestReport::queryRowsAndRightAlignedNumbers()
     }
 }
 
-void TestReport::oneRenderPathForEveryOutput()
+void tst_Report::oneRenderPathForEveryOutput()
 {
     ModuleFixture f;
     ReportDocument rep;
@@ -327,27 +326,18 @@ void TestReport::oneRenderPathForEveryOutput()
 
     // The preview paints the same pages.
     int previewPages = -1;
-    bool timedOut = false;
-    QTimer::singleShot(0, [&] {
-        auto *dlg = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        if (auto *view = dlg->findChild<QPrintPreviewWidget *>())
+    ModalDriver preview;
+    preview.on<QPrintPreviewDialog>(QStringLiteral("ReportPreview"), QStringLiteral("counts the pages, then closes"),
+                                    [&](QPrintPreviewDialog &dlg) {
+        if (auto *view = dlg.findChild<QPrintPreviewWidget *>())
             previewPages = view->pageCount();
-        dlg->reject();
+        dlg.reject();
     });
-    QTimer::singleShot(10000, [&] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            timedOut = true;
-            w->close();
-        }
-    });
-    rep.preview();
-    QVERIFY(!timedOut);
+    preview.run([&] { rep.preview(); });
     QCOMPARE(previewPages, 3);
 }
 
-void TestReport::unwritableFileIsAnError()
+void tst_Report::unwritableFileIsAnError()
 {
     ReportDocument rep;
     buildListing(rep);
@@ -360,7 +350,7 @@ void TestReport::unwritableFileIsAnError()
     }
 }
 
-void TestReport::inconsistencyReport()
+void tst_Report::inconsistencyReport()
 {
     ModuleFixture f;
     ensureInconsistencyObjects(f);
@@ -420,7 +410,7 @@ void TestReport::inconsistencyReport()
     QVERIFY(std::abs(k1.first().xMax - k90.first().xMax) < 0.5);
 }
 
-void TestReport::inconsistencyReportPrints()
+void tst_Report::inconsistencyReportPrints()
 {
     ModuleFixture f;
     ensureInconsistencyObjects(f);
@@ -441,5 +431,5 @@ void TestReport::inconsistencyReportPrints()
     QVERIFY(text.contains(screen.sEmpresaContabil));
 }
 
-QTEST_MAIN(TestReport)
+QTEST_MAIN(tst_Report)
 #include "tst_report.moc"

@@ -147,7 +147,7 @@ QStringList marcadores(const QString &s)
 
 } // namespace
 
-class TstTranslations : public QObject {
+class tst_Translations : public QObject {
     Q_OBJECT
 private slots:
     void recursosCompilados_data();
@@ -158,7 +158,7 @@ private slots:
     void arquivosCompletos();
 };
 
-void TstTranslations::recursosCompilados_data()
+void tst_Translations::recursosCompilados_data()
 {
     QTest::addColumn<int>("idioma");
     QTest::addColumn<QString>("arquivo");
@@ -166,7 +166,7 @@ void TstTranslations::recursosCompilados_data()
     QTest::newRow("ingles") << 3 << QStringLiteral(":/i18n/compras_en.qm");
 }
 
-void TstTranslations::recursosCompilados()
+void tst_Translations::recursosCompilados()
 {
     QFETCH(int, idioma);
     QFETCH(QString, arquivo);
@@ -181,7 +181,7 @@ void TstTranslations::recursosCompilados()
     QCOMPARE(QCoreApplication::translate("TF_EntryGrid5", "&Novo"), QStringLiteral("&Novo"));
 }
 
-void TstTranslations::textosDasTelas_data()
+void tst_Translations::textosDasTelas_data()
 {
     QTest::addColumn<QString>("tela");
     QTest::addColumn<QString>("onde");
@@ -237,7 +237,7 @@ void TstTranslations::textosDasTelas_data()
     linha("TF_PesquisaGlobal5", "ComboBox2#2", "Contendo", "Contiene", "Contains");
 }
 
-void TstTranslations::textosDasTelas()
+void tst_Translations::textosDasTelas()
 {
     QFETCH(QString, tela);
     QFETCH(QString, onde);
@@ -262,14 +262,14 @@ void TstTranslations::textosDasTelas()
     QCOMPARE(aberta.texto(onde), portugues);
 }
 
-void TstTranslations::arquivosCompletos_data()
+void tst_Translations::arquivosCompletos_data()
 {
     QTest::addColumn<QString>("arquivo");
     QTest::newRow("espanhol") << QFINDTESTDATA("../translations/compras_es.ts");
     QTest::newRow("ingles") << QFINDTESTDATA("../translations/compras_en.ts");
 }
 
-void TstTranslations::arquivosCompletos()
+void tst_Translations::arquivosCompletos()
 {
     QFETCH(QString, arquivo);
     QVERIFY2(!arquivo.isEmpty(), "translation file not found");
@@ -290,5 +290,5 @@ void TstTranslations::arquivosCompletos()
     QVERIFY2(faltando.isEmpty(), qPrintable(faltando.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TstTranslations)
+QTEST_MAIN(tst_Translations)
 #include "tst_translations.moc"
