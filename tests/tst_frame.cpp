@@ -67,7 +67,7 @@ void tst_Frame::startUpAndLibExitOrder()
 
 static void writeRow(ModuleFixture &f, const QString &name, const QString &value, int order)
 {
-    f.exec(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('%1', '%2', %3)")
+    f.database.execAsHost(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('%1', '%2', %3)")
                .arg(name, value).arg(order));
 }
 
@@ -132,21 +132,28 @@ void tst_Frame::dbSyncRefusesABadHandle()
 void tst_Frame::afterConnectLogsInBySelf()
 {
     ModuleFixture f;
-    // A module that logs in by itself: role password checked, company from its parameters.
+    // A module that logs in by itself as an ERP login: the role enabled with the password
+    // of its settings file (COMPRAS_SETTINGS), company from its parameters.
     db::Database &d = *f.dataModule->Database1;
+    const QStringList login{QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=bruno"),
+                            QStringLiteral("PASSWORD=") + TestDatabase::loginPassword()};
     d.close();
-    d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=postgres"),
-                 QStringLiteral("DEFAULT COMPANY=x2")});
+    d.setParams(login + QStringList{QStringLiteral("DEFAULT COMPANY=x2")});
     d.open();
     QCOMPARE(EmpresaAtual().toInt(), 1);
+    QCOMPARE(NomeEmpresa(1), QStringLiteral("METALÚRGICA QUIRA LTDA")); // the ERP's tables are reachable
     d.close();
-    d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=postgres"),
-                 QStringLiteral("DEFAULT COMPANY=2")});
+    d.setParams(login + QStringList{QStringLiteral("DEFAULT COMPANY=2")});
     d.open();
     QCOMPARE(EmpresaAtual().toInt(), 2);
     d.close();
     qputenv("COMPRAS_SETTINGS", QByteArray("/nonexistent/compras.ini"));
-    QVERIFY_THROWS_EXCEPTION(db::Error, d.open()); // no role password: refused
+    try {
+        d.open(); // no role password: refused
+        QFAIL("logged in without the role password");
+    } catch (const db::Error &e) {
+        QVERIFY2(e.message().contains(QLatin1String("ORA-01979")), qPrintable(e.message()));
+    }
     QVERIFY(!d.connected());
     qunsetenv("COMPRAS_SETTINGS");
 }
