@@ -39,6 +39,7 @@ declare
   v_role   text := lower(btrim(coalesce(p_role, '')));
   v_hash   text;
   v_inicio timestamp with time zone;
+  v_agora  timestamp with time zone;
 begin
   select r.senha_hash
     into v_hash
@@ -55,6 +56,10 @@ begin
       using errcode = '28P01';
   end if;
 
+  -- A fresh view of the server's backends, taken after v_agora: a session recorded
+  -- before v_agora that is missing from it has ended.
+  v_agora := clock_timestamp();
+  perform pg_stat_clear_snapshot();
   select a.backend_start
     into v_inicio
     from pg_stat_get_activity(pg_backend_pid()) a;
@@ -62,7 +67,7 @@ begin
   -- This process's earlier row, and rows of sessions that are gone.
   delete from quira.sessao_role s
    where s.pid = pg_backend_pid()
-      or not exists (select 1 from pg_stat_get_activity(s.pid));
+      or (s.ativada_em < v_agora and not exists (select 1 from pg_stat_get_activity(s.pid)));
 
   insert into quira.sessao_role (pid, inicio, usuario, role_name)
   values (pg_backend_pid(), v_inicio, session_user, v_role);
