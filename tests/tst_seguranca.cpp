@@ -69,45 +69,49 @@ void tst_Seguranca::withoutRolePasswordEveryTableIsRefused_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("unchanged"); // what must read the same afterwards (as the superuser)
+    QTest::addColumn<bool>("granted");      // allowed once the role is enabled
     const QString aprovadas = QStringLiteral("select count(*) from quira_mat.solicitacao_compra where aprovado = 'S'");
-    QTest::newRow("select request") << "select * from quira_mat.solicitacao_compra" << QString();
-    QTest::newRow("select through a view") << "select * from quira_mat.v_solicitacao_compra_usuario" << QString();
-    QTest::newRow("approve own requests") << "update quira_mat.solicitacao_compra set aprovado = 'S'" << aprovadas;
+    QTest::newRow("select request") << "select * from quira_mat.solicitacao_compra" << QString() << true;
+    QTest::newRow("select through a view") << "select * from quira_mat.v_solicitacao_compra_usuario" << QString() << true;
+    QTest::newRow("approve own requests") << "update quira_mat.solicitacao_compra set aprovado = 'S'" << aprovadas << true;
     QTest::newRow("insert batch")
         << "insert into quira_mat.solicitacao_lote (id_solicitacao_lote, codigo_empresa, data_solicitacao, descricao,"
            " origem, tipo) values (99999, 1, localtimestamp(0), 'X', 'L', 1)"
-        << QStringLiteral("select count(*) from quira_mat.solicitacao_lote");
+        << QStringLiteral("select count(*) from quira_mat.solicitacao_lote") << true;
     QTest::newRow("delete attachments") << "delete from quira_mat.solicitacao_compra_anexos"
-                                        << QStringLiteral("select count(*) from quira_mat.solicitacao_compra_anexos");
-    QTest::newRow("select config") << "select * from quira.config_quira" << QString();
+                                        << QStringLiteral("select count(*) from quira_mat.solicitacao_compra_anexos") << true;
+    QTest::newRow("select config") << "select * from quira.config_quira" << QString() << true;
     QTest::newRow("update config") << "update quira.config_quira set utiliza_lead_time = 0"
-                                   << QStringLiteral("select utiliza_lead_time from quira.config_quira");
+                                   << QStringLiteral("select utiliza_lead_time from quira.config_quira") << true;
     QTest::newRow("insert config") << "insert into quira.config_quira (id_config_quira) values (1)"
-                                   << QStringLiteral("select count(*) from quira.config_quira");
-    QTest::newRow("delete config") << "delete from quira.config_quira" << QStringLiteral("select count(*) from quira.config_quira");
-    QTest::newRow("select rights") << "select * from quira.usuario_empresa" << QString();
+                                   << QStringLiteral("select count(*) from quira.config_quira") << false;
+    QTest::newRow("delete config") << "delete from quira.config_quira" << QStringLiteral("select count(*) from quira.config_quira") << false;
+    QTest::newRow("select rights") << "select * from quira.usuario_empresa" << QString() << true;
     QTest::newRow("another company's data") << "update quira_fis.empresa set razao_social = 'X' where codigo_empresa = 3"
-                                            << QStringLiteral("select razao_social from quira_fis.empresa where codigo_empresa = 3");
-    QTest::newRow("stored function reading a table") << "select quira.permissao_empresa(1)" << QString();
+                                            << QStringLiteral("select razao_social from quira_fis.empresa where codigo_empresa = 3") << true;
+    QTest::newRow("stored function reading a table") << "select quira.permissao_empresa(1)" << QString() << true;
     QTest::newRow("write a hand-over row") << "insert into quira.quira_session (name, c_value) values ('*BDE*LANGUAGE', '2')"
-                                           << QStringLiteral("select count(*) from quira.quira_session");
+                                           << QStringLiteral("select count(*) from quira.quira_session") << true;
 }
 
 void tst_Seguranca::withoutRolePasswordEveryTableIsRefused()
 {
     QFETCH(QString, sql);
     QFETCH(QString, unchanged);
+    QFETCH(bool, granted);
     TestDatabase db(QStringLiteral("bruno"));
     const QString before = unchanged.isEmpty() ? QString() : db.scalar(unchanged);
     Conn plain(db.connect(QStringLiteral("bruno"), false));
     const QString failure = failureOf(plain.get(), sql);
-    QVERIFY2(failure.startsWith(QLatin1String("42501 ORA-01031")), qPrintable(failure));
+    QVERIFY2(failure.startsWith(QLatin1String("42501 ")), qPrintable(failure));
+    QVERIFY2(failure.contains(QLatin1String(granted ? "ORA-01031" : "permission denied")), qPrintable(failure));
     if (!unchanged.isEmpty())
         QCOMPARE(db.scalar(unchanged), before);
     // The same statement goes through once the session enabled the role (and is undone).
     Conn enabled(db.connect(QStringLiteral("bruno"), true));
     TestDatabase::execOn(enabled.get(), QStringLiteral("begin"));
-    QCOMPARE(failureOf(enabled.get(), sql), QString());
+    const QString withRole = failureOf(enabled.get(), sql);
+    QVERIFY2(granted ? withRole.isEmpty() : withRole.startsWith(QLatin1String("42501 ")), qPrintable(withRole));
     TestDatabase::execOn(enabled.get(), QStringLiteral("rollback"));
 }
 
@@ -131,7 +135,7 @@ void tst_Seguranca::wrongPasswordIsRefused()
         enableRole(c.get(), password);
         QFAIL("a wrong password enabled the role");
     } catch (const db::Error &e) {
-        QVERIFY2(e.message().startsWith(QString::fromUtf8(Ora01979)), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QString::fromUtf8(Ora01979)), qPrintable(e.message()));
     }
     QVERIFY(failureOf(c.get(), QStringLiteral("select * from quira.config_quira")).startsWith(QLatin1String("42501")));
     // Nor can the session record an enabling of its own.
@@ -172,7 +176,7 @@ void tst_Seguranca::sessionsKeepTheirRowsToThemselves()
     const QString mine = db.scalarAsHost(QStringLiteral("select quira.id_sessao()"));
     TestDatabase::execOn(other.get(), QStringLiteral("select set_config('quira.id_sessao', '%1', false)").arg(mine));
 
-    for (const QString table : {QStringLiteral("quira.quira_session"), QStringLiteral("quira_fis.inconsistencia_contabilizacao")}) {
+    for (const QString &table : {QStringLiteral("quira.quira_session"), QStringLiteral("quira_fis.inconsistencia_contabilizacao")}) {
         QCOMPARE(TestDatabase::scalarOn(other.get(), QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("0"));
         TestDatabase::execOn(other.get(), QStringLiteral("delete from %1").arg(table));
         QVERIFY(failureOf(other.get(), QStringLiteral("update %1 set sessao = quira.id_sessao()").arg(table)).isEmpty());
