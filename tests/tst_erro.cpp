@@ -316,7 +316,10 @@ void TestErro::listingFailureStillClears()
     ModuleFixture f;
     ensureErpObjects(f);
     givenInconsistentBatches(f, 2);
-    // A row recorded by someone else: only the clearing block's own delete removes it.
+    // A row recorded earlier in the module's session, and one of another session: the
+    // clearing block removes the first; the second is not the session's to see or remove.
+    f.database.execAsHost(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie)"
+                                         " values (1, 98, 'ANTERIOR')"));
     f.exec(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie, sessao)"
                           " values (1, 99, 'OUTRA', 'outra sessao')"));
     // The list cannot be created: its creation asks for the current company.
@@ -328,7 +331,10 @@ void TestErro::listingFailureStillClears()
     QVERIFY_THROWS_EXCEPTION(db::Error, dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))));
     QCoreApplication::processEvents();
     QVERIFY(driver.seen.isEmpty());
-    QCOMPARE(recordedInconsistencies(f), 0);
+    QCOMPARE(f.database.scalarAsHost(QStringLiteral("select count(*) from quira_fis.inconsistencia_contabilizacao")),
+             QStringLiteral("0"));
+    QCOMPARE(f.scalar(QStringLiteral("select string_agg(especie, ',') from quira_fis.inconsistencia_contabilizacao")),
+             QStringLiteral("OUTRA"));
 }
 
 void TestErro::recordingFailureClearsNothing()
@@ -336,8 +342,8 @@ void TestErro::recordingFailureClearsNothing()
     ModuleFixture f;
     ensureErpObjects(f);
     givenInconsistentBatches(f, 2);
-    f.exec(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie, sessao)"
-                          " values (1, 99, 'OUTRA', 'outra sessao')"));
+    f.database.execAsHost(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie)"
+                                         " values (1, 99, 'ANTERIOR')"));
     f.exec(QStringLiteral("alter function pkg_inconsistencia_contabil.grava_inconsistencia() rename to grava_fora"));
 
     TF_Erro dlg;
