@@ -16,6 +16,21 @@
     </message>
 </context>
 <context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>Não foi possível ler o arquivo de configurações %1: %2.</source>
+        <translation>Could not read the settings file %1: %2.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configurações %1 pertence a outro usuário. Ele guarda senhas: deve pertencer ao usuário que executa o programa e somente ele pode lê-lo (chmod 600).</source>
+        <translation>The settings file %1 belongs to another user. It holds passwords: it must belong to the user running the program, and only that user may read it (chmod 600).</translation>
+    </message>
+    <message>
+        <source>O arquivo de configurações %1 pode ser lido ou alterado por outros usuários. Ele guarda senhas: deixe-o somente para o seu dono (chmod 600 %1).</source>
+        <translation>The settings file %1 can be read or changed by other users. It holds passwords: leave it to its owner only (chmod 600 %1).</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>O relatório não cabe na página: o cabeçalho e o rodapé ocupam toda a altura.</source>

@@ -16,6 +16,21 @@
     </message>
 </context>
 <context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>Não foi possível ler o arquivo de configurações %1: %2.</source>
+        <translation>No se pudo leer el archivo de configuración %1: %2.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configurações %1 pertence a outro usuário. Ele guarda senhas: deve pertencer ao usuário que executa o programa e somente ele pode lê-lo (chmod 600).</source>
+        <translation>El archivo de configuración %1 pertenece a otro usuario. Guarda contraseñas: debe pertenecer al usuario que ejecuta el programa y solo él puede leerlo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>O arquivo de configurações %1 pode ser lido ou alterado por outros usuários. Ele guarda senhas: deixe-o somente para o seu dono (chmod 600 %1).</source>
+        <translation>El archivo de configuración %1 puede ser leído o modificado por otros usuarios. Guarda contraseñas: déjelo solo para su dueño (chmod 600 %1).</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>O relatório não cabe na página: o cabeçalho e o rodapé ocupam toda a altura.</source>
