@@ -1,17 +1,31 @@
 -- Loads the ERP database into a fresh, empty database, in one transaction:
---   psql -v ON_ERROR_STOP=1 -v role_password=XXX -d <db> -f database/load.sql
--- The cluster roles (database/roles.sql) must exist. ROLE_PASSWORD is the
--- password of the role QUIRA_USER; only its hash is stored.
+--   psql -v ON_ERROR_STOP=1 -d <db> -f database/load.sql < secrets
+-- The cluster roles (database/roles.sql) must exist, and whoever runs it must be a
+-- superuser (or a member of quira_dono with CREATE on the database). Every object
+-- belongs to the role quira_dono.
+--
+-- The password of the role QUIRA_USER comes on standard input, in a line
+-- "QUIRA_ROLE_PASSWORD=<password>" (other lines are ignored), as data, never in
+-- the text of a statement; only its hash is stored.
 
 \set ON_ERROR_STOP on
 \set QUIET on
 
-\if :{?role_password}
-\else
-  do $$ begin raise exception 'load.sql: informe a senha da role QUIRA_USER com -v role_password=...'; end $$;
-\endif
-
 set client_min_messages = warning;
+
+select format('grant create on database %I to quira_dono', current_database()) \gexec
+set role quira_dono;
+
+create temporary table segredo (linha text);
+\copy segredo from pstdin with (format csv, delimiter E'\x01', quote E'\x02')
+
+do $$
+begin
+  if (select count(*) from segredo where linha like 'QUIRA\_ROLE\_PASSWORD=_%') <> 1 then
+    raise exception 'load.sql: informe a senha da role QUIRA_USER na entrada padrão, numa linha QUIRA_ROLE_PASSWORD=...';
+  end if;
+end
+$$;
 
 begin;
 
@@ -32,7 +46,10 @@ begin;
 \ir services/pkg_solicitacao_compra.sql
 
 insert into quira.senha_role (role_name, senha_hash)
-values ('quira_user', quira_crypto.crypt(:'role_password', quira_crypto.gen_salt('bf')));
+select 'quira_user', quira_crypto.crypt(substr(s.linha, length('QUIRA_ROLE_PASSWORD=') + 1), quira_crypto.gen_salt('bf'))
+  from segredo s
+ where s.linha like 'QUIRA\_ROLE\_PASSWORD=_%';
+drop table segredo;
 
 \ir demo/01_empresas.sql
 \ir demo/02_custos_contas.sql
@@ -43,9 +60,11 @@ values ('quira_user', quira_crypto.crypt(:'role_password', quira_crypto.gen_salt
 \ir demo/07_lotes_contabeis.sql
 \ir demo/99_sequencias.sql
 
+\ir seguranca.sql
+
 commit;
 
--- Statistics of the new tables (only ours: the loader need not be a superuser).
+-- Statistics of the new tables.
 do $$
 declare
   v_tabela record;
@@ -61,3 +80,6 @@ begin
   end loop;
 end
 $$;
+
+reset role;
+select format('revoke create on database %I from quira_dono', current_database()) \gexec

@@ -48,6 +48,13 @@ bool HostWindow::start(const QString &libraryPath, const QString &login, int lan
         *error = QStringLiteral("cannot log in as %1: %2").arg(login, QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
         return false;
     }
+    // As the ERP does at login: the role's rights come with its password, for this
+    // session only. The password is the ERP's secret (QUIRA_ROLE_PASSWORD in the
+    // environment, taken out of it at once) and goes to the server as a parameter.
+    const QByteArray rolePassword = qgetenv("QUIRA_ROLE_PASSWORD");
+    qunsetenv("QUIRA_ROLE_PASSWORD");
+    if (!run(m_conn, "select quira.set_role('QUIRA_USER', $1)", {rolePassword}, error))
+        return false;
     if (!writeHandOver(language, error))
         return false;
 

@@ -1,6 +1,7 @@
 // compras-host: plays the ERP that loads the purchase-request module. It logs in as an
-// ERP user, writes the session hand-over rows, loads libcompras.so, hands it the
-// connection through DBSync and offers the three openers and the language.
+// ERP user, enables the role QUIRA_USER with its password, writes the session hand-over
+// rows, loads libcompras.so, hands it the connection through DBSync and offers the
+// three openers and the language.
 #include "HostWindow.h"
 
 #include <QApplication>
@@ -12,11 +13,14 @@
 
 int main(int argc, char **argv)
 {
-    // Without a display the host runs on Qt's VNC platform, on the loopback only.
-    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (noDisplay)
-        qputenv("QT_QPA_PLATFORM", "vnc:addr=127.0.0.1:port=5900:size=1280x800");
+    // The host never opens a screen of the ERP on the network by itself (Qt's VNC
+    // platform listens on every address): without a display it stops, and scripts/demo
+    // gives it an X server whose VNC listens on the loopback only.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "compras-host: no display (DISPLAY is not set); scripts/demo starts one with VNC on the loopback\n");
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("compras-host"));
@@ -38,9 +42,6 @@ int main(int argc, char **argv)
                             QStringLiteral("file"));
     cli.addOptions({user, language, library, open, company, shot});
     cli.process(app);
-
-    if (noDisplay)
-        std::fprintf(stderr, "compras-host: no display; connect a VNC viewer to 127.0.0.1:5900\n");
 
     HostWindow window;
     QString error;

@@ -174,8 +174,9 @@ void tst_Controls::refusedValueKeepsTheFocus_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");
-    QTest::newRow("not a number") << "edit" << "quantidade" << "doze"
-                                  << "'doze' is not a valid floating point value for field 'quantidade'";
+    // Letters never get into a number field; a number too large for the column is refused.
+    QTest::newRow("too large a number") << "edit" << "quantidade" << "123456789012"
+                                        << "O número 123456789012 é grande demais para este campo.";
     QTest::newRow("no such day") << "date" << "data" << "31022024" << "'31/02/2024' não é uma data válida.";
     QTest::newRow("incomplete date") << "date" << "data" << "0102" << "'01/02/' não é uma data válida.";
 }

@@ -86,7 +86,8 @@ private slots:
     void closingWays_data();
     void closingWays();
     void copyTechnicalInformation();
-    void messageLookupFailureShowsNothing();
+    void messageLookupFailureShowsTheRawText();
+    void userMessagesAndFailuresMeanwhile();
     void accountingBranch_data();
     void accountingBranch();
     void listingFailureStillClears();
@@ -278,17 +279,45 @@ void tst_Erro::copyTechnicalInformation()
                                   QStringLiteral("\n"));
 }
 
-void tst_Erro::messageLookupFailureShowsNothing()
+// The database cannot give the user's message (its translation fails, the connection
+// is lost): the raw text is shown rather than nothing.
+void tst_Erro::messageLookupFailureShowsTheRawText()
 {
     ModuleFixture f;
     ensureErpObjects(f);
     f.exec(QStringLiteral("alter function pkg_erro.mensagem_erro(text) rename to mensagem_erro_fora"));
     TF_Erro dlg;
-    dlg.Memo1->setPlainText(QStringLiteral("mensagem anterior"));
-    ModalDriver driver; // no step: nothing may be shown
-    QVERIFY_THROWS_EXCEPTION(db::Error, driver.run([&] { dlg.Translate(db::Error(RawMessage)); }));
-    QVERIFY(driver.seen().isEmpty());
-    QCOMPARE(dlg.Memo1->toPlainText(), QStringLiteral("mensagem anterior"));
+    ModalDriver driver;
+    QString mostrada;
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("reads the text"), [&] {
+        mostrada = dlg.Memo1->toPlainText();
+        dlg.SpeedButton1->click();
+    });
+    driver.run([&] { dlg.Translate(db::Error(RawMessage)); });
+    QCOMPARE(mostrada, RawMessage);
+    QCOMPARE(dlg.sMensagemTecnica, RawMessage);
+}
+
+// A failure with a message written for the user is shown as it stands, without asking
+// the database; one that arrives while the dialog shows another waits for its turn.
+void tst_Erro::userMessagesAndFailuresMeanwhile()
+{
+    ModuleFixture f;
+    ensureErpObjects(f);
+    TF_Erro dlg;
+    ModalDriver driver;
+    QStringList mostradas;
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("a failure arrives meanwhile"), [&] {
+        mostradas << dlg.Memo1->toPlainText();
+        dlg.Translate(db::Error(RawMessage)); // returns at once: shown after this one
+        QCOMPARE(dlg.Memo1->toPlainText(), mostradas.first());
+        dlg.SpeedButton1->click();
+    }).on(QStringLiteral("TF_Erro"), QStringLiteral("then the one that waited"), [&] {
+        mostradas << dlg.Memo1->toPlainText();
+        dlg.SpeedButton1->click();
+    });
+    driver.run([&] { dlg.Translate(db::UserError(QStringLiteral("Mensagem para o usuário."), QStringLiteral("causa técnica"))); });
+    QCOMPARE(mostradas, QStringList({QStringLiteral("Mensagem para o usuário."), ShownMessage}));
 }
 
 void tst_Erro::accountingBranch_data()
@@ -324,14 +353,21 @@ void tst_Erro::accountingBranch()
         QCOMPARE(screen.windowTitle(), QStringLiteral("Inconsistências Contábeis"));
         screen.Sair1->trigger(); // Esc
     };
-    // Without inconsistencies nothing is shown at all.
-    if (batches > 0)
+    // Without inconsistencies the failure's own message is shown instead of the list.
+    QString mostrada;
+    if (batches == 0)
+        driver.on(QStringLiteral("TF_Erro"), QStringLiteral("the failure's own message"), [&] {
+            mostrada = dlg.Memo1->toPlainText();
+            dlg.SpeedButton1->click();
+        });
+    else
         driver.on<TF_ProcessarContabilizacaoInconsistencia>(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"),
                                                              QStringLiteral("reads the list, then Esc"), readsTheList);
     driver.run([&] { dlg.Translate(db::Error(raw)); });
 
     if (batches == 0) {
-        QVERIFY(driver.seen().isEmpty()); // neither the list nor the error dialog
+        QCOMPARE(driver.seen(), QStringList{QStringLiteral("TF_Erro")});
+        QCOMPARE(mostrada, QStringLiteral("CTB_ONLINE: contabilização on-line bloqueada"));
     } else {
         QCOMPARE(driver.seen(), QStringList{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});
         QCOMPARE(listed, batches);
@@ -343,7 +379,7 @@ void tst_Erro::accountingBranch()
         QCOMPARE(documents, expected);
     }
     QCOMPARE(recordedInconsistencies(f), 0);
-    QVERIFY(dlg.sMensagemTecnica.isEmpty()); // no message for the exception itself
+    QCOMPARE(dlg.sMensagemTecnica.isEmpty(), batches > 0); // the list stands for the message
 }
 
 void tst_Erro::listingFailureStillClears()
@@ -351,18 +387,34 @@ void tst_Erro::listingFailureStillClears()
     ModuleFixture f;
     ensureErpObjects(f);
     givenInconsistentBatches(f, 2);
-    // A row recorded by someone else: only the clearing block's own delete removes it.
+    // A row recorded earlier in the module's session, and one of another session: the
+    // clearing block removes the first; the second is not the session's to see or remove.
+    f.database.execAsHost(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie)"
+                                         " values (1, 98, 'ANTERIOR')"));
     f.exec(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie, sessao)"
                           " values (1, 99, 'OUTRA', 'outra sessao')"));
     // The list cannot be created: its creation asks for the current company.
     f.exec(QStringLiteral("alter function pkg_quira.get_empresa() rename to get_empresa_fora"));
 
     TF_Erro dlg;
-    ModalDriver driver; // no step: nothing may be shown
-    QVERIFY_THROWS_EXCEPTION(db::Error,
-                             driver.run([&] { dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))); }));
-    QVERIFY(driver.seen().isEmpty());
-    QCOMPARE(recordedInconsistencies(f), 0);
+    // Listing fails: the failure's own message is shown, then the listing's failure; the
+    // module's rows are cleared whatever happened.
+    ModalDriver driver;
+    QStringList mostradas;
+    auto anota = [&] {
+        mostradas << dlg.Memo1->toPlainText();
+        dlg.SpeedButton1->click();
+    };
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("the accounting failure"), anota)
+        .on(QStringLiteral("TF_Erro"), QStringLiteral("the listing's failure"), anota);
+    driver.run([&] { dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))); });
+    QCOMPARE(mostradas.size(), 2);
+    QCOMPARE(mostradas.first(), QStringLiteral("CTB_ONLINE: lote recusado"));
+    QVERIFY2(mostradas.last().contains(QLatin1String("get_empresa")), qPrintable(mostradas.last()));
+    QCOMPARE(f.database.scalarAsHost(QStringLiteral("select count(*) from quira_fis.inconsistencia_contabilizacao")),
+             QStringLiteral("0"));
+    QCOMPARE(f.scalar(QStringLiteral("select string_agg(especie, ',') from quira_fis.inconsistencia_contabilizacao")),
+             QStringLiteral("OUTRA"));
 }
 
 void tst_Erro::recordingFailureClearsNothing()
@@ -370,15 +422,24 @@ void tst_Erro::recordingFailureClearsNothing()
     ModuleFixture f;
     ensureErpObjects(f);
     givenInconsistentBatches(f, 2);
-    f.exec(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie, sessao)"
-                          " values (1, 99, 'OUTRA', 'outra sessao')"));
+    f.database.execAsHost(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao (codigo_empresa, chave, especie)"
+                                         " values (1, 99, 'ANTERIOR')"));
     f.exec(QStringLiteral("alter function pkg_inconsistencia_contabil.grava_inconsistencia() rename to grava_fora"));
 
     TF_Erro dlg;
-    ModalDriver driver; // no step: nothing may be shown
-    QVERIFY_THROWS_EXCEPTION(db::Error,
-                             driver.run([&] { dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))); }));
-    QVERIFY(driver.seen().isEmpty());
+    // Nothing can be recorded: the failure's own message, then the recording's failure;
+    // nothing is cleared.
+    ModalDriver driver;
+    QStringList mostradas;
+    auto anota = [&] {
+        mostradas << dlg.Memo1->toPlainText();
+        dlg.SpeedButton1->click();
+    };
+    driver.on(QStringLiteral("TF_Erro"), QStringLiteral("the accounting failure"), anota)
+        .on(QStringLiteral("TF_Erro"), QStringLiteral("the recording's failure"), anota);
+    driver.run([&] { dlg.Translate(db::Error(QStringLiteral("CTB_ONLINE: lote recusado"))); });
+    QCOMPARE(mostradas.size(), 2);
+    QVERIFY2(mostradas.last().contains(QLatin1String("grava_inconsistencia")), qPrintable(mostradas.last()));
     QCOMPARE(recordedInconsistencies(f), 1);
 }
 

@@ -33,7 +33,7 @@ void tst_Exports::exactlyFiveExports()
 void tst_Exports::hostCallingOrder()
 {
     TestDatabase database;
-    database.exec(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '3', 1)"));
+    database.execAsHost(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '3', 1)"));
 
     void *lib = dlopen(libraryPath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     QVERIFY2(lib, dlerror());

@@ -6,6 +6,7 @@
 #include "db/Error.h"
 #include "db/Query.h"
 #include "frame/Module.h"
+#include "framework/C_Global_Form5.h"
 #include "framework/U_QUIRA.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@ private slots:
     void dbSyncSetsLanguage_data();
     void dbSyncSetsLanguage();
     void dbSyncRefusesABadHandle();
+    void hostKeepsItsLocaleAndTexts();
     void afterConnectLogsInBySelf();
     void modalOpenerClockBounds_data();
     void modalOpenerClockBounds();
@@ -67,7 +69,7 @@ void tst_Frame::startUpAndLibExitOrder()
 
 static void writeRow(ModuleFixture &f, const QString &name, const QString &value, int order)
 {
-    f.exec(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('%1', '%2', %3)")
+    f.database.execAsHost(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('%1', '%2', %3)")
                .arg(name, value).arg(order));
 }
 
@@ -131,6 +133,30 @@ void tst_Frame::dbSyncSetsLanguage()
     m.libExit();
 }
 
+// The module's language and number format are its screens' own: the host's default
+// locale and Qt's own texts in the host stay as the host set them.
+void tst_Frame::hostKeepsItsLocaleAndTexts()
+{
+    const QLocale antes;
+    const QString cancelar = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    ModuleFixture f;
+    Module &m = Module::instance();
+    m.startUp();
+    writeRow(f, "*BDE*LANGUAGE", "2", 1);
+    m.dbSync(f.database.handle());
+    QCOMPARE(m.DataModule->siLangDispatcher_Main->activeLanguage(), 2);
+    QCOMPARE(QLocale(), antes);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
+    // The module's own texts do follow its language.
+    QCOMPARE(QCoreApplication::translate("UiServices", "&Cancelar"), QStringLiteral("&Cancelar"));
+    QCOMPARE(QCoreApplication::translate("db::mensagens", "Este registro foi alterado por outro usuário. Feche a tela e abra novamente."),
+             QStringLiteral("Este registro fue modificado por otro usuario. Cierre la pantalla y ábrala de nuevo."));
+    ScreenForm tela;
+    QCOMPARE(tela.locale(), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m.DataModule->siLangDispatcher_Main->setActiveLanguage(1);
+    m.libExit();
+}
+
 void tst_Frame::dbSyncRefusesABadHandle()
 {
     ModuleFixture f;
@@ -152,21 +178,28 @@ void tst_Frame::dbSyncRefusesABadHandle()
 void tst_Frame::afterConnectLogsInBySelf()
 {
     ModuleFixture f;
-    // A module that logs in by itself: role password checked, company from its parameters.
+    // A module that logs in by itself as an ERP login: the role enabled with the password
+    // of its settings file (COMPRAS_SETTINGS), company from its parameters.
     db::Database &d = *f.dataModule->Database1;
+    const QStringList login{QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=bruno"),
+                            QStringLiteral("PASSWORD=") + TestDatabase::loginPassword()};
     d.close();
-    d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=postgres"),
-                 QStringLiteral("DEFAULT COMPANY=x2")});
+    d.setParams(login + QStringList{QStringLiteral("DEFAULT COMPANY=x2")});
     d.open();
     QCOMPARE(EmpresaAtual().toInt(), 1);
+    QCOMPARE(NomeEmpresa(1), QStringLiteral("METALÚRGICA QUIRA LTDA")); // the ERP's tables are reachable
     d.close();
-    d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=postgres"),
-                 QStringLiteral("DEFAULT COMPANY=2")});
+    d.setParams(login + QStringList{QStringLiteral("DEFAULT COMPANY=2")});
     d.open();
     QCOMPARE(EmpresaAtual().toInt(), 2);
     d.close();
     qputenv("COMPRAS_SETTINGS", QByteArray("/nonexistent/compras.ini"));
-    QVERIFY_THROWS_EXCEPTION(db::Error, d.open()); // no role password: refused
+    try {
+        d.open(); // no role password: refused
+        QFAIL("logged in without the role password");
+    } catch (const db::Error &e) {
+        QVERIFY2(e.message().contains(QLatin1String("ORA-01979")), qPrintable(e.message()));
+    }
     QVERIFY(!d.connected());
     qunsetenv("COMPRAS_SETTINGS");
 }

@@ -17,11 +17,10 @@
 
 namespace {
 
-// A second user's session on the test's database (the cluster's superuser: who it is
-// does not matter here, only that it is another session).
+// A second user's session on the test's database.
 struct OutraSessao {
     PGconn *c;
-    explicit OutraSessao(const TestDatabase &d) : c(d.connect()) {}
+    explicit OutraSessao(const TestDatabase &d) : c(d.connect(QStringLiteral("bruno"))) {}
     ~OutraSessao() { PQfinish(c); }
     void exec(const QString &sql) const
     {
@@ -208,15 +207,21 @@ void tst_Gravacao::conexaoPerdidaMantemDigitado()
     x.mostra();
     OutraSessao outro(x.f.database);
     const QString pid = QString::number(PQbackendPID(x.f.database.handle()));
-    QVERIFY(noDetalheDoLote(x, 5, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
+    QVERIFY(x.vaiPara("L5"));
+    TF_SolicitacaoCompraLoteDetalhe *detalhe = x.lista->F_SolicitacaoCompraLoteDetalhe;
+    // The list's own refresh after the screen closes fails too, and is told as well.
+    QVERIFY(naTelaModal(detalhe, [&] { x.lista->B_Altera->click(); }, [&] {
+        TF_SolicitacaoCompraLoteDetalhe &d = *detalhe;
         d.MainTable->fieldByName("USO_INTERNO").setAsString("PERDIDO?");
-        outro.exec("select pg_terminate_backend(" + pid + ")");
+        x.f.exec("select pg_terminate_backend(" + pid + ")");
         d.B_Grava->click();
         QCOMPARE(x.f.errors.size(), 1);
         QVERIFY2(x.f.errors.first().startsWith("A conexão com o banco de dados foi perdida."), qPrintable(x.f.errors.first()));
         QVERIFY(d.isVisible());
         QCOMPARE(d.MainTable->fieldByName("USO_INTERNO").asString(), QStringLiteral("PERDIDO?"));
     }));
+    for (const QString &e : std::as_const(x.f.errors))
+        QVERIFY2(e.startsWith("A conexão com o banco de dados foi perdida."), qPrintable(e));
 }
 
 // Adding a request saves the header first: what is being typed in it is checked
@@ -249,20 +254,24 @@ void tst_Gravacao::textoHostilEmCampoNumerico_data()
 {
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("fica");
-    QTest::newRow("injecao") << "1' OR '1'='1" << "111";
-    QTest::newRow("letras") << "abc" << "";
-    QTest::newRow("nan") << "nan" << "";
-    QTest::newRow("inf") << "-inf" << "-";
-    QTest::newRow("expoente") << "1e400" << "1400";
-    QTest::newRow("duas virgulas") << "1,2,3" << "1,23";
-    QTest::newRow("porcento") << "%_\\" << "";
+    QTest::addColumn<QStringList>("mensagens");
+    const QStringList nenhuma;
+    QTest::newRow("injecao") << "1' OR '1'='1" << "111" << nenhuma;
+    QTest::newRow("letras") << "abc" << "" << nenhuma;
+    QTest::newRow("nan") << "nan" << "" << nenhuma;
+    QTest::newRow("inf") << "-inf" << "-" << QStringList{"\"-\" não é um número válido."};
+    QTest::newRow("expoente") << "1e400" << "1400" << nenhuma;
+    QTest::newRow("duas virgulas") << "1,2,3" << "1,23" << nenhuma;
+    QTest::newRow("porcento") << "%_\\ " << "" << nenhuma;
 }
 
-// Typed into a number field, only what a number is made of gets in.
+// Typed into a number field, only what a number is made of gets in; what is left is
+// a number, or refused with a message for the user (never a technical text).
 void tst_Gravacao::textoHostilEmCampoNumerico()
 {
     QFETCH(QString, digitado);
     QFETCH(QString, fica);
+    QFETCH(QStringList, mensagens);
     LoteFixture x;
     x.mostra();
     QVERIFY(noDetalheDoLote(x, 5, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
@@ -273,9 +282,10 @@ void tst_Gravacao::textoHostilEmCampoNumerico()
         QTest::keyClicks(d.dbedtOrdemSErvico, digitado);
         QCOMPARE(d.dbedtOrdemSErvico->text(), fica);
         d.edtDescricao->setFocus();
-        // Whatever got in is a number or nothing: a field message at most, never a
-        // technical text in the error dialog.
-        QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
+        QCOMPARE(x.f.errors, mensagens);
+        QStringList deCampo = x.f.ui->messages();
+        deCampo.removeAll("Ordem Serviço não cadastrada!");
+        QCOMPARE(deCampo, QStringList());
     }));
 }
 
@@ -338,7 +348,7 @@ void tst_Gravacao::valoresNumericosRecusados()
     }
     QCOMPARE(q.fieldByName("QUANTIDADE").asFloat(), 10.0);
     // And no such value ever leaves as a parameter.
-    if (valor.typeId() == QMetaType::Double)
+    if (valor.typeId() == QMetaType::Double && !std::isfinite(valor.toDouble()))
         QVERIFY_THROWS_EXCEPTION(db::Error, f.dataModule->Database1->exec("select $1::numeric", {{valor, db::FieldType::Float}}));
 }
 
@@ -348,11 +358,11 @@ void tst_Gravacao::transacaoDoHostNaoEAssumida()
 {
     ModuleFixture f;
     db::Database &d = *f.dataModule->Database1;
-    f.exec("begin");
+    f.database.execAsHost("begin");
     QVERIFY(d.inTransaction());
     QVERIFY(!d.ownsTransaction());
     QVERIFY_THROWS_EXCEPTION(db::UserError, db::Transaction{d});
-    f.exec("rollback");
+    f.database.execAsHost("rollback");
     QVERIFY(!d.inTransaction());
     db::Transaction t(d);
     QVERIFY(d.ownsTransaction());

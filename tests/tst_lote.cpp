@@ -379,14 +379,12 @@ void tst_Lote::falhaDesfazGravacaoInteira()
 {
     LoteFixture x;
     // Every update of requests is counted by a sequence, which no rollback takes back.
-    x.f.exec("reset session authorization;"
-             " create sequence t_atualizacoes;"
+    x.f.exec("create sequence t_atualizacoes;"
              " create function t_conta() returns trigger language plpgsql as"
              " $$ begin perform nextval('t_atualizacoes'); return null; end $$;"
              " create trigger t_conta after update on quira_mat.solicitacao_compra"
              " for each statement execute function t_conta();"
-             " grant usage, select on sequence t_atualizacoes to quira_user;"
-             " set session authorization ana");
+             " grant usage, select on sequence t_atualizacoes to quira_user");
     x.mostra();
     const QString estado = "select string_agg(codigo_almoxarifado::text, ',' order by id_solicitacao_compra)"
                            " || '|' || (select descricao from quira_mat.solicitacao_lote where id_solicitacao_lote = 1)"
@@ -427,7 +425,7 @@ void tst_Lote::escolhaDeEmpresaMantemDatas()
 void tst_Lote::empresaAtualSemPermissao()
 {
     LoteFixture x(1, QStringLiteral("bruno")); // companies 1 and 2
-    x.f.exec("select pkg_quira.set_empresa(3)");
+    x.f.database.execAsHost("select pkg_quira.set_empresa(3)");
     TF_SolicitacaoCompraLote *l = x.mostra();
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(l->Q_Empresa->recordCount(), 2);
@@ -466,7 +464,7 @@ void tst_Lote::empresasDoUsuario()
         vistas << db::textOf(l->Q_Empresa->valueAt(i, l->Q_Empresa->fieldByName("codigo_empresa").index()));
     vistas.sort();
     QCOMPARE(vistas, empresas);
-    QCOMPARE(x.f.scalar("select quira.permissao_empresa(1)"), empresas.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(x.f.database.scalarAsHost("select quira.permissao_empresa(1)"), empresas.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     // Company 1 has batches in every situation: listed exactly when it may be chosen.
     QCOMPARE(x.linhas().isEmpty(), empresas.isEmpty());
 }

@@ -357,7 +357,7 @@ void tst_Report::inconsistencyReport()
     QString longDescription;
     for (int i = 1; longDescription.size() < 700; ++i)
         longDescription += QStringLiteral("Partida %1 da conta 3.1.%1 sem objeto de custo; ").arg(i);
-    f.exec(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao"
+    f.database.execAsHost(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao"
                           " (codigo_empresa, data, chave, especie, documento, descricao_erro)"
                           " select 1, timestamp '2024-03-01' + g * interval '1 minute', 1000 + g, 'NFE', 'DOC-' || g,"
                           "        case when g = 7 then '%1' else 'Lote contábil sem lançamentos ' || g end"
@@ -414,7 +414,7 @@ void tst_Report::inconsistencyReportPrints()
 {
     ModuleFixture f;
     ensureInconsistencyObjects(f);
-    f.exec(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao"
+    f.database.execAsHost(QStringLiteral("insert into quira_fis.inconsistencia_contabilizacao"
                           " (codigo_empresa, data, chave, especie, documento, descricao_erro)"
                           " values (1, timestamp '2024-03-01', 55, 'NFE', 'DOC-55', 'Conta contábil 9 não cadastrada')"));
     TF_ProcessarContabilizacaoInconsistencia screen;

@@ -4,40 +4,75 @@
 <context>
     <name>DBDateEdit</name>
     <message>
+        <location filename="../src/framework/DBControls.cpp" line="381"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
 </context>
 <context>
+    <name>DBEdit</name>
+    <message>
+        <location filename="../src/framework/DBControls.cpp" line="281"/>
+        <source>O texto colado não é um número: o campo aceita apenas números.</source>
+        <translation>El texto pegado no es un número: el campo acepta solo números.</translation>
+    </message>
+</context>
+<context>
     <name>DBGrid</name>
     <message>
+        <location filename="../src/framework/DBGrid.cpp" line="897"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
     </message>
 </context>
 <context>
+    <name>ModuleSettings</name>
+    <message>
+        <location filename="../src/frame/ModuleSettings.cpp" line="27"/>
+        <source>Não foi possível ler o arquivo de configurações %1: %2.</source>
+        <translation>No se pudo leer el archivo de configuración %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ModuleSettings.cpp" line="49"/>
+        <source>O arquivo de configurações %1 pertence a outro usuário. Ele guarda senhas: deve pertencer ao usuário que executa o programa e somente ele pode lê-lo (chmod 600).</source>
+        <translation>El archivo de configuración %1 pertenece a otro usuario. Guarda contraseñas: debe pertenecer al usuario que ejecuta el programa y solo él puede leerlo (chmod 600).</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ModuleSettings.cpp" line="53"/>
+        <source>O arquivo de configurações %1 pode ser lido ou alterado por outros usuários. Ele guarda senhas: deixe-o somente para o seu dono (chmod 600 %1).</source>
+        <translation>El archivo de configuración %1 puede ser leído o modificado por otros usuarios. Guarda contraseñas: déjelo solo para su dueño (chmod 600 %1).</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
+        <location filename="../src/framework/Report.cpp" line="638"/>
         <source>O relatório não cabe na página: o cabeçalho e o rodapé ocupam toda a altura.</source>
         <translation>El informe no cabe en la página: el encabezado y el pie ocupan toda la altura.</translation>
     </message>
     <message>
+        <location filename="../src/framework/Report.cpp" line="723"/>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>No fue posible iniciar una nueva página del informe.</translation>
     </message>
     <message>
+        <location filename="../src/framework/Report.cpp" line="775"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>No fue posible iniciar la impresión del informe.</translation>
     </message>
     <message>
+        <location filename="../src/framework/Report.cpp" line="787"/>
         <source>Não foi possível concluir a impressão do relatório.</source>
         <translation>No fue posible concluir la impresión del informe.</translation>
     </message>
     <message>
+        <location filename="../src/framework/Report.cpp" line="804"/>
+        <location filename="../src/framework/Report.cpp" line="811"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <location filename="../src/framework/Report.cpp" line="839"/>
         <source>Visualização</source>
         <translation>Vista previa</translation>
     </message>
@@ -45,38 +80,47 @@
 <context>
     <name>TF_Consult_Form5</name>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="29"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="30"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="31"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="32"/>
         <source>&amp;Detalhes</source>
         <translation>&amp;Detalles</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="33"/>
         <source>Exibir detalhes do item selecionado</source>
         <translation>Mostrar detalles del ítem seleccionado</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="34"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="35"/>
         <source>Imprimir os dados da consulta</source>
         <translation>Imprimir los datos de la consulta</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="36"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Consult_Form5.cpp" line="37"/>
         <source>Exibir o gráfico da consulta</source>
         <translation>Mostrar el gráfico de la consulta</translation>
     </message>
@@ -84,42 +128,52 @@
 <context>
     <name>TF_DetailGrid2</name>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="12"/>
         <source>F_DetailGrid2</source>
         <translation>F_DetailGrid2</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="12"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="12"/>
         <source>Grava e insere um novo registro</source>
         <translation>Grava e insere um novo registro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="12"/>
         <source>&amp;Grava</source>
         <translation>&amp;Grava</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="13"/>
         <source>Grava e fecha a tela</source>
         <translation>Grava e fecha a tela</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="13"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="13"/>
         <source>Fechar a tela</source>
         <translation>Fechar a tela</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="13"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="13"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid2.cpp" line="14"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
@@ -127,50 +181,62 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
         <source>F_DetailGrid5</source>
         <translation>F_DetailGrid5</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
         <source>Gravar e inserir um registro</source>
         <translation>Gravar e inserir um registro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
         <source>&amp;Grava</source>
         <translation>&amp;Grava</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
         <source>Gravar e fechar a tela</source>
         <translation>Gravar e fechar a tela</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
         <source>Fechar a janela</source>
         <translation>Fechar a janela</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="416"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.h" line="164"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_DetailGrid5.h" line="167"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>
@@ -178,66 +244,89 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="114"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
         <source>&amp;Pesquisa</source>
         <translation>Bús&amp;queda</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_EntryGrid5.h" line="76"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
@@ -245,18 +334,22 @@
 <context>
     <name>TF_Erro</name>
     <message>
+        <location filename="../src/frame/U_Erro.cpp" line="148"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_Erro.cpp" line="149"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_Erro.cpp" line="150"/>
         <source>Copiar informações técnicas</source>
         <translation>Copiar información técnica</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_Erro.cpp" line="151"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
@@ -264,6 +357,7 @@
 <context>
     <name>TF_Global_Form5</name>
     <message>
+        <location filename="../src/framework/C_Global_Form5.cpp" line="472"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
@@ -271,38 +365,47 @@
 <context>
     <name>TF_PesquisaGlobal</name>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="80"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="81"/>
         <source>Modo de Pesquisa:</source>
         <translation>Modo de Búsqueda:</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="82"/>
         <source>Conteúdo</source>
         <translation>Contenido</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="83"/>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
         <translation>Considera el contenido del campo para realizar la búsqueda</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="84"/>
         <source>Iniciado por</source>
         <translation>Iniciado por</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="85"/>
         <source>Considera o início do campo para executar a pesquisa</source>
         <translation>Considera el inicio del campo para realizar la búsqueda</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="86"/>
         <source>Finalizado por</source>
         <translation>Terminado en</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="87"/>
         <source>Considera o final do campo para executar a pesquisa</source>
         <translation>Considera el final del campo para realizar la búsqueda</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal.cpp" line="177"/>
         <source>Erro no filtro!</source>
         <translation>¡Error en el filtro!</translation>
     </message>
@@ -310,6 +413,7 @@
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal2.cpp" line="49"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Buscar</translation>
     </message>
@@ -317,26 +421,32 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5Report.cpp" line="141"/>
         <source>Ativos</source>
         <translation>Activos</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5Report.cpp" line="142"/>
         <source>Inativos</source>
         <translation>Inactivos</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5Report.cpp" line="143"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar Todos</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5Report.cpp" line="144"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar Todos</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5Report.cpp" line="145"/>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5Report.cpp" line="240"/>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
@@ -344,34 +454,42 @@
 <context>
     <name>TF_PesquisaPadrao</name>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="195"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="196"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="197"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="198"/>
         <source>&amp;Tabela</source>
         <translation>&amp;Tabla</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="199"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="200"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="201"/>
         <source>Cancela</source>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="202"/>
         <source>Localizar</source>
         <translation>Encontrar</translation>
     </message>
@@ -379,34 +497,42 @@
 <context>
     <name>TF_PesquisaPorColuna</name>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="333"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="334"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="335"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="337"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="338"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="346"/>
         <source>Contendo</source>
         <translation>Contiene</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="347"/>
         <source>Iniciado</source>
         <translation>Comienza con</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="348"/>
         <source>Finalizado</source>
         <translation>Termina con</translation>
     </message>
@@ -414,58 +540,79 @@
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="134"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="135"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="136"/>
         <source>Imprimir o relatório</source>
         <translation>Imprimir el informe</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="140"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="153"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="140"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="154"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="140"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="155"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="141"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="156"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="141"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="157"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="141"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="158"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="145"/>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="150"/>
         <source>Relação Inconsistências Contabilização</source>
         <translation>Relación de Inconsistencias de Contabilización</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="151"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="152"/>
         <source>Período:</source>
         <translation>Período:</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="159"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
+        <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="160"/>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
     </message>
@@ -473,10 +620,13 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
+        <location filename="../src/framework/C_Form5.cpp" line="44"/>
+        <location filename="../src/framework/C_Form5.cpp" line="46"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../src/framework/C_Form5.cpp" line="45"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
@@ -484,118 +634,153 @@
 <context>
     <name>TF_SolicitacaoCompraLote</name>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="204"/>
         <source>Solicitação de Compra</source>
         <translation>Solicitud de Compra</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="205"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="207"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="208"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="236"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
         <source>Não Aprovadas</source>
         <translation>No Aprobadas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
         <source>Em Compras</source>
         <translation>En Compras</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="239"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="213"/>
         <source>Incompletas</source>
         <translation>Incompletas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="216"/>
         <source>Solicitação Compra</source>
         <translation>Solicitud Compra</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="217"/>
         <source>Fechamento</source>
         <translation>Cierre</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
         <source>Solicitações Relacionadas</source>
         <translation>Solicitudes Relacionadas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="222"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
         <source>Nº Solicitação</source>
         <translation>Nº Solicitud</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="232"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="233"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="234"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="235"/>
         <source>Ag. Aprovação</source>
         <translation>Esp. Aprobación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="237"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="238"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="240"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="431"/>
         <source>ATENÇÃO! Não foi informada a descrição da Solicitação.</source>
         <translation>¡ATENCIÓN! No se informó la descripción de la Solicitud.</translation>
     </message>
@@ -603,178 +788,226 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="206"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Detalle Solicitud de Compra </translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="207"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="208"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="209"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="210"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="211"/>
         <source>Tipo Solicitação</source>
         <translation>Tipo Solicitud</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="212"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="212"/>
         <source>Aplicação Direta</source>
         <translation>Aplicación Directa</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Buscar Almacén</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
         <source>Solicitante</source>
         <translation>Solicitante</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
         <source>Pesquisar Solicitante</source>
         <translation>Buscar Solicitante</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
         <source>Ordem Serviço</source>
         <translation>Orden de Servicio</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Buscar Orden de Servicio</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Prioridade Compra</source>
         <translation>Prioridad de Compra</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Uso Interno</source>
         <translation>Uso Interno</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="331"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="331"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Cerrar/Reabrir Solicitud</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>N° Solicitação</source>
         <translation>N° Solicitud</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="447"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>¡ATENCIÓN! No hay solicitudes para borrar.</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="497"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>¡Almacén no registrado!</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="513"/>
         <source>Funcionário não cadastrado!</source>
         <translation>¡Empleado no registrado!</translation>
     </message>
     <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="528"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
@@ -782,20 +1015,87 @@
 <context>
     <name>UiServices</name>
     <message>
+        <location filename="../src/framework/UiServices.cpp" line="75"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/UiServices.cpp" line="76"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/UiServices.cpp" line="77"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/UiServices.cpp" line="78"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/UiServices.cpp" line="95"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
+        <location filename="../src/framework/UiServices.cpp" line="96"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
+        <location filename="../src/framework/UiServices.cpp" line="97"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
+        <location filename="../src/framework/UiServices.cpp" line="98"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>db::mensagens</name>
+    <message>
+        <location filename="../src/db/Error.cpp" line="9"/>
+        <source>Este registro foi alterado por outro usuário. Feche a tela e abra novamente.</source>
+        <translation>Este registro fue modificado por otro usuario. Cierre la pantalla y ábrala de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="15"/>
+        <source>Este registro está em uso por outro usuário. Tente novamente em alguns instantes.</source>
+        <translation>Este registro está en uso por otro usuario. Inténtelo de nuevo en unos instantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="21"/>
+        <source>A operação demorou mais que o tempo permitido e foi interrompida. Tente novamente.</source>
+        <translation>La operación tardó más que el tiempo permitido y fue interrumpida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="27"/>
+        <source>A conexão com o banco de dados foi perdida. Verifique a rede e abra a tela novamente.</source>
+        <translation>Se perdió la conexión con la base de datos. Verifique la red y abra la pantalla de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="33"/>
+        <source>Não é possível gravar agora: há uma transação do sistema em aberto nesta conexão. Conclua-a e tente novamente.</source>
+        <translation>No es posible grabar ahora: hay una transacción del sistema abierta en esta conexión. Finalícela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="40"/>
+        <source>O banco de dados desfez a gravação e nada foi gravado. Tente novamente.</source>
+        <translation>La base de datos deshizo la grabación y no se grabó nada. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="46"/>
+        <source>&quot;%1&quot; não é um número válido.</source>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="51"/>
+        <source>O número %1 é grande demais para este campo.</source>
+        <translation>El número %1 es demasiado grande para este campo.</translation>
     </message>
 </context>
 </TS>

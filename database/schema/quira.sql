@@ -10,24 +10,17 @@ create schema quira;
 create schema quira_crypto;
 create extension pgcrypto with schema quira_crypto;
 
--- Identity of the current database session: the backend process and the moment
--- of the first call, kept in a setting of the session. A process number reused
--- by a later session therefore gets another identity; so does a session after
--- RESET ALL / DISCARD ALL (a connection pool handing the connection over).
+-- Identity of the current database session: the backend process and the moment it
+-- started, both read from the server itself. A process number reused by a later
+-- session gets another identity, and no session setting can make a session pass for
+-- another one.
 create function quira.id_sessao() returns varchar
-  language plpgsql volatile
+  language sql stable parallel restricted
   set search_path = pg_catalog, pg_temp
 as $$
-declare
-  v_sessao text := current_setting('quira.id_sessao', true);
-begin
-  if v_sessao is null or v_sessao = '' then
-    v_sessao := pg_backend_pid()::text || '@' ||
-                to_char(clock_timestamp() at time zone 'UTC', 'YYYYMMDDHH24MISSUS');
-    perform set_config('quira.id_sessao', v_sessao, false);
-  end if;
-  return v_sessao;
-end
+  select pg_backend_pid()::text || '@' ||
+         to_char(a.backend_start at time zone 'UTC', 'YYYYMMDDHH24MISSUS')
+    from pg_stat_get_activity(pg_backend_pid()) a
 $$;
 
 create sequence quira.sq_quira_session;
@@ -74,6 +67,8 @@ comment on table quira.quira_session is
   'Valores de sessão (passagem de parâmetros do ERP para os módulos). Cada sessão do banco vê e apaga somente as suas linhas.';
 
 alter table quira.quira_session enable row level security;
+-- Also for the owner of the table: no routine of the owner sees another session's rows.
+alter table quira.quira_session force row level security;
 create policy pl_quira_session_propria on quira.quira_session
   using (sessao = (select quira.id_sessao()) and usuario = current_user)
   with check (sessao = (select quira.id_sessao()) and usuario = current_user);
@@ -134,6 +129,22 @@ create table quira.senha_role (
   constraint ck_senha_role_minusculo check (role_name = lower(role_name))
 );
 revoke all on quira.senha_role from public;
+
+------------------------------------------------------------------------------
+-- Database sessions that enabled the role QUIRA_USER with its password
+-- (quira.set_role). A session is its backend process and the moment that process
+-- started; a row of a finished session matches no later one. Only the
+-- security-definer routines of services/quira.sql read and write it.
+------------------------------------------------------------------------------
+create table quira.sessao_role (
+  pid        integer not null,
+  inicio     timestamp with time zone not null,
+  usuario    varchar(63) not null,
+  role_name  varchar(63) not null,
+  ativada_em timestamp with time zone not null default clock_timestamp(),
+  constraint pk_sessao_role primary key (pid)
+);
+revoke all on quira.sessao_role from public;
 
 ------------------------------------------------------------------------------
 -- Privileges

@@ -133,6 +133,8 @@ alter sequence quira_fis.sq_inconsistencia_contabilizacao owned by quira_fis.inc
 create index ix_inconsistencia_contabilizacao_sessao on quira_fis.inconsistencia_contabilizacao (sessao);
 
 alter table quira_fis.inconsistencia_contabilizacao enable row level security;
+-- Also for the owner of the table: no routine of the owner sees another session's rows.
+alter table quira_fis.inconsistencia_contabilizacao force row level security;
 create policy pl_inconsistencia_contabilizacao_propria on quira_fis.inconsistencia_contabilizacao
   using (sessao = (select quira.id_sessao()) and usuario = current_user)
   with check (sessao = (select quira.id_sessao()) and usuario = current_user);

@@ -173,6 +173,8 @@ void Database::open()
 {
     if (m_conn)
         return;
+    if (beforeConnect)
+        beforeConnect(*this);
     QList<QByteArray> keys, values;
     auto add = [&](const char *k, const QString &v) {
         if (!v.isEmpty()) {

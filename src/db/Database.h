@@ -70,10 +70,12 @@ public:
 
     // Logs in from the parameter list (SERVER NAME: the database, USER NAME, PASSWORD;
     // the rest of the connection comes from libpq's environment), then runs afterConnect.
+    // beforeConnect runs first; what it throws stops the login.
     void open();
     // Closes every open dataset, then the connection (a handle of its own is closed,
     // an adopted one is only let go).
     void close();
+    std::function<void(Database &)> beforeConnect;
     std::function<void(Database &)> afterConnect;
 
     // Transactions. Outside a transaction every statement commits on its own.

@@ -1,6 +1,7 @@
 #include "U_Datamodule_Library.h"
 
 #include "ModuleSettings.h"
+#include "db/Error.h"
 #include "db/Query.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     Database1->setObjectName(QStringLiteral("Database1"));
     Database1->setAliasName(QStringLiteral("Data_Base"));
     Database1->setParams(designParams());
+    // A settings file that others may read is refused before the module logs in with it.
+    Database1->beforeConnect = [](db::Database &) { ModuleSettings::load(); };
     Database1->afterConnect = [this](db::Database &) { Database1AfterConnect(); };
     // No row held by another session freezes the host: a few seconds' wait for a lock,
     // and a limit on any statement.
@@ -46,7 +49,13 @@ TDataModule_Library::~TDataModule_Library()
 
 QStringList TDataModule_Library::designParams()
 {
-    const ModuleSettings s = ModuleSettings::load();
+    // Nothing is taken from a refused settings file; the refusal reaches the user when
+    // the module logs in by itself (beforeConnect).
+    ModuleSettings s;
+    try {
+        s = ModuleSettings::load();
+    } catch (const db::Error &) {
+    }
     return {QStringLiteral("SERVER NAME=") + s.serverName,
             QStringLiteral("NET PROTOCOL=TNS"),
             QStringLiteral("OPEN MODE=READ/WRITE"),

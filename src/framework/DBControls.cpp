@@ -55,7 +55,7 @@ public:
             input = input.toLower();
         if (!m_edit->isNumeric())
             return Acceptable;
-        static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d*([.,]\\d*)?\\s*$"));
+        static const QRegularExpression numero(QStringLiteral("^[+-]?\\d*([.,]\\d*)?$"));
         return numero.match(input).hasMatch() ? Acceptable : Invalid;
     }
 

@@ -20,7 +20,9 @@ ModuleFixture::~ModuleFixture()
     dataModule.reset();
 }
 
-void ModuleFixture::loginAs(const QString &role) const
+void ModuleFixture::loginAs(const QString &role)
 {
-    database.exec(QStringLiteral("SET SESSION AUTHORIZATION %1").arg(role));
+    dataModule->Database1->close(); // lets go of the connection that relogin closes
+    database.relogin(role);
+    dataModule->Database1->attach(database.handle());
 }
