@@ -61,6 +61,8 @@ private slots:
     void moduleLogsInWithItsSettings();
     void settingsValuesReadExactly_data();
     void settingsValuesReadExactly();
+    void settingsTimeouts_data();
+    void settingsTimeouts();
     void settingsFileRefused_data();
     void settingsFileRefused();
 };
@@ -314,6 +316,25 @@ void tst_Seguranca::settingsValuesReadExactly()
     QTEST(s.password, "password");
     QCOMPARE(s.userName, QStringLiteral("ana"));
     QCOMPARE(s.rolePassword, QStringLiteral("R,;= \"'"));
+}
+
+void tst_Seguranca::settingsTimeouts_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("lock");
+    QTest::addColumn<int>("statement");
+    QTest::newRow("defaults") << QByteArray() << 5000 << 60000;
+    QTest::newRow("both") << QByteArray("LockTimeout=250\nStatementTimeout= 0 ") << 250 << 0;
+    QTest::newRow("not numbers keep the defaults") << QByteArray("LockTimeout=5s\nStatementTimeout=-1") << 5000 << 60000;
+}
+
+// How long the module waits for locks and statements comes from its settings.
+void tst_Seguranca::settingsTimeouts()
+{
+    QFETCH(QByteArray, lines);
+    const ModuleSettings s = ModuleSettings::parse("[Database1]\n" + lines + "\n");
+    QTEST(s.lockTimeoutMs, "lock");
+    QTEST(s.statementTimeoutMs, "statement");
 }
 
 void tst_Seguranca::settingsFileRefused_data()

@@ -102,6 +102,13 @@ ModuleSettings ModuleSettings::parse(const QByteArray &text)
             s.password = value;
         else if (is("RolePassword"))
             s.rolePassword = value;
+        else if (is("LockTimeout") || is("StatementTimeout")) {
+            // A limit that is no whole number of milliseconds keeps the default.
+            bool ok = false;
+            const int ms = value.trimmed().toInt(&ok);
+            if (ok && ms >= 0)
+                (is("LockTimeout") ? s.lockTimeoutMs : s.statementTimeoutMs) = ms;
+        }
     }
     return s;
 }

@@ -11,6 +11,8 @@
 //   UserName=...
 //   Password=...
 //   RolePassword=...
+//   LockTimeout=5000         ; ms a statement waits for a row another session holds
+//   StatementTimeout=60000   ; ms any statement may run (0: no limit)
 // A value is everything after the first "=" up to the end of its line, exactly as it
 // stands: commas, semicolons, "=", quotes and spaces are part of it. Lines starting
 // with ";" or "#" are comments; names of sections and keys ignore letter case.
@@ -22,6 +24,8 @@ public:
     QString userName;
     QString password;
     QString rolePassword;
+    int lockTimeoutMs = 5000;
+    int statementTimeoutMs = 60000;
 
     static QString path();
     // Reads the file at path(); see load(file).

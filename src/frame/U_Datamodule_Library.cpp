@@ -32,7 +32,8 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     Database1->afterConnect = [this](db::Database &) { Database1AfterConnect(); };
     // No row held by another session freezes the host: a few seconds' wait for a lock,
     // and a limit on any statement.
-    Database1->setTimeouts(TempoEsperaBloqueioMs, TempoLimiteComandoMs);
+    const ModuleSettings s = configuracao();
+    Database1->setTimeouts(s.lockTimeoutMs, s.statementTimeoutMs);
     siLangDispatcher_Main = new LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     cxLocalizer = new Localizer(this);
@@ -47,15 +48,20 @@ TDataModule_Library::~TDataModule_Library()
         Localizer::setInstance(nullptr);
 }
 
+ModuleSettings TDataModule_Library::configuracao()
+{
+    try {
+        return ModuleSettings::load();
+    } catch (const db::Error &) {
+        return {};
+    }
+}
+
 QStringList TDataModule_Library::designParams()
 {
     // Nothing is taken from a refused settings file; the refusal reaches the user when
     // the module logs in by itself (beforeConnect).
-    ModuleSettings s;
-    try {
-        s = ModuleSettings::load();
-    } catch (const db::Error &) {
-    }
+    const ModuleSettings s = configuracao();
     return {QStringLiteral("SERVER NAME=") + s.serverName,
             QStringLiteral("NET PROTOCOL=TNS"),
             QStringLiteral("OPEN MODE=READ/WRITE"),

@@ -1,4 +1,5 @@
 #pragma once
+#include "ModuleSettings.h"
 #include "framework/LanguageDispatcher.h"
 #include "framework/Localizer.h"
 #include "db/Database.h"
@@ -13,11 +14,6 @@ class TDataModule_Library : public QObject {
 public:
     explicit TDataModule_Library(QObject *parent = nullptr);
     ~TDataModule_Library() override;
-
-    // How long a statement waits for a row locked by another session, and how long
-    // any statement may run, in milliseconds.
-    static constexpr int TempoEsperaBloqueioMs = 5000;
-    static constexpr int TempoLimiteComandoMs = 60000;
 
     db::Database *Database1;
     LanguageDispatcher *siLangDispatcher_Main;
@@ -36,6 +32,9 @@ public:
 
     // The design-time parameter list of Database1.
     static QStringList designParams();
+    // The module's settings; the defaults when the file is missing or refused (the
+    // refusal reaches the user when the module logs in by itself).
+    static ModuleSettings configuracao();
     // Where the localisation file is looked for: beside the host program.
     static QString localizerPath();
 };
