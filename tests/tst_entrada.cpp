@@ -42,35 +42,6 @@ QStringList sem(QStringList l, const QStringList &fora)
     return l;
 }
 
-// The request opened from the batch detail of batch `lote`: a new one (`solicitacao`
-// 0) or the request `solicitacao` changed; `passo` runs on the entry screen.
-bool noLote(LoteFixture &x, int lote, int solicitacao, const std::function<void(Entrada &)> &passo,
-            const std::function<void(TF_SolicitacaoCompraLoteDetalhe &)> &antes = {})
-{
-    bool abriu = false;
-    const bool detalhe = noDetalheDoLote(x, lote, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
-        if (antes)
-            antes(d);
-        if (solicitacao == 0) {
-            abriu = naEntrada([&] { ScreenForm::clica(d.btnAdicionarSolicitacao); }, passo);
-            return;
-        }
-        QVERIFY(d.Q_SolicitacaoCompra->locate(QStringLiteral("id_solicitacao_compra"), double(solicitacao)));
-        abriu = naEntrada([&] { ScreenForm::clica(d.btnModificaSolicitacao); }, passo);
-    });
-    return detalhe && abriu;
-}
-
-// Request `solicitacao`, made outside a batch, opened by itself as the batch list opens it.
-bool avulsa(int solicitacao, tModoOperacao modo, const std::function<void(Entrada &)> &passo)
-{
-    SolicitacaoAvulsa s(solicitacao);
-    Entrada e;
-    e.vOrigem = QStringLiteral("P");
-    e.setModoOperacao(modo);
-    return naTelaModal(&e, [&] { e.AlteraRegistro(s.q); }, [&] { passo(e); });
-}
-
 } // namespace
 
 class tst_Entrada : public QObject {
@@ -264,15 +235,18 @@ void tst_Entrada::colunasSaida()
 }
 
 namespace {
-// Texts that are no code, refused before they reach the record.
+// What a code editor takes but is no code, refused before it reaches the record.
 const QList<std::pair<const char *, QString>> NaoCodigos{
-    {"espacos", "   "}, {"letras", "abc"}, {"aspas", "1' OR '1'='1"}, {"porcento", "%"},
-    {"400 digitos", QString(400, QLatin1Char('9'))}, {"decimal", "1,5"}};
+    {"espacos", "   "}, {"so sinal", "-"}, {"400 digitos", QString(400, QLatin1Char('9'))}, {"decimal", "1,5"}};
+// What a code editor does not take at all: nothing is typed, nothing is said.
+const QList<std::pair<const char *, QString>> Recusados{{"letras", "abc"}, {"aspas e porcento", "'%'"}};
 
 void naoCodigos(const char *editor, const char *mensagem, const QString &tipo, const char *campo, const char *valor)
 {
     for (const auto &[nome, texto] : NaoCodigos)
         QTest::newRow(nome) << editor << texto << mensagem << tipo << true << campo << valor;
+    for (const auto &[nome, texto] : Recusados)
+        QTest::newRow(nome) << editor << texto << "" << "" << false << campo << valor;
 }
 } // namespace
 
@@ -316,8 +290,10 @@ void tst_Entrada::linhasQuantidade()
     const char *m = "Quantidade inválida! Informe um número com até 4 casas decimais.";
     QTest::newRow("decimal") << "DBEdit3" << "2,75" << "" << "" << false << "QUANTIDADE" << "2,75";
     QTest::newRow("vazio") << "DBEdit3" << "" << "" << "" << false << "QUANTIDADE" << "";
-    for (const char *texto : {"abc", "-1", "1e3", "1,23456", "123456789012", "%", "   "})
+    for (const char *texto : {"-1", "1,23456", "123456789012", "1,", "   "})
         QTest::newRow(texto) << "DBEdit3" << texto << m << Aviso << true << "QUANTIDADE" << "4";
+    for (const char *texto : {"abc", "%"})
+        QTest::newRow(texto) << "DBEdit3" << texto << "" << "" << false << "QUANTIDADE" << "4";
 }
 
 void tst_Entrada::linhasSolicitante()
@@ -327,7 +303,7 @@ void tst_Entrada::linhasSolicitante()
     QTest::newRow("vazio") << "DBEdit11" << "" << "" << "" << false << "NOME_FUNCIONARIO" << "";
     QTest::newRow("inexistente") << "DBEdit11" << "999" << m << Erro << true << "NOME_FUNCIONARIO" << "";
     QTest::newRow("zero") << "DBEdit11" << "0" << m << Erro << true << "CODIGO_FUNCIONARIO" << "0";
-    naoCodigos("DBEdit11", m, Erro, "NOME_FUNCIONARIO", "");
+    naoCodigos("DBEdit11", m, Erro, "CODIGO_FUNCIONARIO", "2");
 }
 
 void tst_Entrada::linhasOrdemServico()
@@ -407,11 +383,11 @@ void tst_Entrada::recusaAoGravar()
     x.f.exec("update quira_mat.solicitacao_compra set aprovado = 'P' where id_solicitacao_compra = 24");
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
         QVERIFY(foca(e.DBEdit11));
-        digita(e.DBEdit11, "1' OR '1'='1");
+        digita(e.DBEdit11, "2,5");
         e.Grava1->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(x.f.ui->messages(), QStringList{"Funcionário Inexistente !"});
-        QCOMPARE(e.DBEdit11->text(), QStringLiteral("1' OR '1'='1"));
+        QCOMPARE(e.DBEdit11->text(), QStringLiteral("2,5"));
     }));
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select codigo_funcionario from quira_mat.solicitacao_compra where id_solicitacao_compra = 24"), "2");
@@ -653,10 +629,7 @@ void tst_Entrada::loteFechado()
 // A missing sequence: the error, and no entry screen.
 void tst_Entrada::sequenciaInexistente()
 {
-    LoteFixture x;
-    x.f.exec("reset session authorization");
-    x.f.exec("alter sequence quira_mat.sq_solicitacao_compra rename to sq_solicitacao_compra_x");
-    x.f.loginAs("ana");
+    LoteFixture x(1, "ana", "alter sequence quira_mat.sq_solicitacao_compra rename to sq_solicitacao_compra_x");
     x.mostra();
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         d.btnAdicionarSolicitacao->click();

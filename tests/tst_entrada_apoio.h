@@ -10,44 +10,28 @@
 #include "db/UpdateSql.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 using Entrada = TF_Detalhe_Solicitacao_Compra_Usuario;
 
-// Runs `abre`, which shows a request entry screen modally somewhere (created by whoever
-// opens it), and `passo` on that screen once it is open; then closes it with what is
-// left unsaved discarded. Returns whether an entry screen opened. One still open after
-// 20 s is closed, failing the test.
+// Runs `abre`, which shows a request entry screen modally (made by whoever opens it),
+// and `passo` on that screen once it is open; then closes it with what is left
+// unsaved discarded. Returns whether an entry screen opened (the modal driver fails
+// the test when none does).
 inline bool naEntrada(const std::function<void()> &abre, const std::function<void(Entrada &)> &passo)
 {
     bool abriu = false;
-    QElapsedTimer relogio;
-    relogio.start();
-    QTimer espera;
-    espera.setInterval(5);
-    QObject::connect(&espera, &QTimer::timeout, [&] {
-        auto *e = qobject_cast<Entrada *>(QApplication::activeModalWidget());
-        if (!e || !e->isVisible()) {
-            if (relogio.elapsed() > 20000) {
-                espera.stop();
-                QTest::qFail("no request entry screen opened", __FILE__, __LINE__);
-                if (QWidget *m = QApplication::activeModalWidget())
-                    m->close();
-            }
-            return;
-        }
-        espera.stop();
-        abriu = true;
-        passo(*e);
-        if (e->isVisible()) {
-            if (e->MainTable)
-                e->Cancela();
-            e->close();
-        }
-    });
-    espera.start();
-    abre();
-    espera.stop();
+    ModalDriver modal;
+    modal.on<Entrada>(QStringLiteral("F_Detalhe_Solicitacao_Compra_Usuario"),
+                      QStringLiteral("the test's step on the request, then closing without saving"), [&](Entrada &e) {
+                          abriu = true;
+                          passo(e);
+                          if (!e.isVisible())
+                              return;
+                          if (e.MainTable)
+                              e.Cancela();
+                          e.close();
+                      });
+    modal.run(abre);
     return abriu;
 }
 
@@ -107,3 +91,30 @@ inline QStringList editaveis(Entrada &e)
     }
     return l;
 }
+
+// The request opened from the batch detail of batch `lote`: a new one (`solicitacao`
+// 0) or the request `solicitacao` changed; `passo` runs on the entry screen.
+inline bool noLote(LoteFixture &x, int lote, int solicitacao, const std::function<void(Entrada &)> &passo)
+{
+    bool abriu = false;
+    const bool detalhe = noDetalheDoLote(x, lote, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
+        if (solicitacao == 0) {
+            abriu = naEntrada([&] { ScreenForm::clica(d.btnAdicionarSolicitacao); }, passo);
+            return;
+        }
+        QVERIFY(d.Q_SolicitacaoCompra->locate(QStringLiteral("id_solicitacao_compra"), double(solicitacao)));
+        abriu = naEntrada([&] { ScreenForm::clica(d.btnModificaSolicitacao); }, passo);
+    });
+    return detalhe && abriu;
+}
+
+// Request `solicitacao`, made outside a batch, opened by itself as the batch list opens it.
+inline bool avulsa(int solicitacao, tModoOperacao modo, const std::function<void(Entrada &)> &passo)
+{
+    SolicitacaoAvulsa s(solicitacao);
+    Entrada e;
+    e.vOrigem = QStringLiteral("P");
+    e.setModoOperacao(modo);
+    return naTelaModal(&e, [&] { e.AlteraRegistro(s.q); }, [&] { passo(e); });
+}
+

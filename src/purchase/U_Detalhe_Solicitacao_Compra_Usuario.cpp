@@ -991,9 +991,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(QObject *)
     case ContaContabil::Validade::Valida:
         return;
     case ContaContabil::Validade::ForaDoGrupo:
-        mensagem = tr("Conta contábil inválida para o material informado (Material: %1).\rSó serão permitidas o uso das "
-                      "contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo deste material(Grupo: %2).")
-                       .arg(Valor(QStringLiteral("MATERIAL")).toString(), Valor(QStringLiteral("GRUPO")).toString());
+        // Two lines, the second starting after a carriage return.
+        mensagem = tr("Conta contábil inválida para o material informado (Material: %1).")
+                       .arg(Valor(QStringLiteral("MATERIAL")).toString())
+            + QChar(13)
+            + tr("Só serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo "
+                 "deste material(Grupo: %1).")
+                  .arg(Valor(QStringLiteral("GRUPO")).toString());
         break;
     case ContaContabil::Validade::ForaDaEmpresa:
         mensagem = tr("Conta contábil inválida para esta empresa");
@@ -1072,6 +1076,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ContaPadraoDoMaterial(const QVariant
     if (!padrao.define)
         return;
     DefineCampo(QStringLiteral("CODIGO_EMPENHO"), padrao.conta);
+    // The account shown with its own name, also where its check does not run (stock).
+    DefineCampo(QStringLiteral("DESCRICAO_EMPENHO"),
+                BuscaValor(QStringLiteral("QUIRA_GER.EMPENHO"), QStringLiteral("descricao"), QStringLiteral("codigo_empenho"),
+                           QString(), padrao.conta));
     DBEdit14Exit(DBEdit14);
 }
 
