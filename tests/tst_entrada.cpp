@@ -50,6 +50,7 @@ private slots:
     void adicionaNoLoteEGrava();
     void travas_data();
     void travas();
+    void visualizacaoMesmoComRecusa();
     void saidaEmpresa_data() { colunasSaida(); linhasEmpresa(); }
     void saidaEmpresa() { verificaSaida(); }
     void saidaAlmoxarifado_data() { colunasSaida(); linhasAlmoxarifado(); }
@@ -216,6 +217,23 @@ void tst_Entrada::travas()
     }
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
+}
+
+// View mode locks the screen even when a check of the showing refuses: request 3 of
+// closed batch 2 with a warehouse of another company.
+void tst_Entrada::visualizacaoMesmoComRecusa()
+{
+    LoteFixture x(1, "ana", "update quira_mat.solicitacao_compra set codigo_almoxarifado = 10 where id_solicitacao_compra = 3");
+    x.mostra();
+    x.marcaTodas();
+    QVERIFY(noLote(x, 2, 3, [&](Entrada &e) {
+        QCOMPARE(x.f.ui->messages(), QStringList{"Almoxarifado inexistente ou não pertence a empresa selecionada!"});
+        QCOMPARE(e.modoOperacao(), tmVisualizacao);
+        QCOMPARE(editaveis(e), QStringList());
+        QCOMPARE(e.MainTable->state(), db::Query::State::Browse);
+        QVERIFY(!e.DBEdit13->onExit);
+    }));
+    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- Exit checks ----
