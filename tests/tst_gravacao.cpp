@@ -2,7 +2,7 @@
 // row held by another session does not freeze the screen, numbers are numbers, a
 // lost connection is told, and a save never commits inside a transaction it does
 // not own.
-#include "tst_lote_apoio.h"
+#include "tst_entrada_apoio.h"
 
 #include "db/Database.h"
 #include "db/Error.h"
@@ -132,7 +132,8 @@ void tst_Gravacao::gravarDuasVezesSemReabrir()
     x.mostra();
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsString("1");
-        d.btnAdicionarSolicitacao->click();
+        // The header is saved, and the new request abandoned.
+        QVERIFY(naEntrada([&] { d.btnAdicionarSolicitacao->click(); }, [](Entrada &) {}));
         QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
         d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsString("2");
         d.MainTable->fieldByName("DESCRICAO").setAsString("DE NOVO");

@@ -479,10 +479,15 @@ void TF_PesquisaPorColuna::DBGrid1TitleClick(const QString &fieldName)
 }
 
 QVariant TF_PesquisaPorColuna::abrePesquisa(const QStringList &linhas, int ResultField, int DefaultField,
-                                            int DefaultOperator, pgStyle Style)
+                                            int DefaultOperator, pgStyle Style, const ParametrosPesquisa &Parametros)
 {
     FechaAoSair fecha{Query};
     Query->setSql(linhas);
+    // Nothing of an earlier opening stays bound; the caller's values go in by name.
+    for (db::Param &p : Query->params())
+        p.clear();
+    for (const auto &[nome, valor] : Parametros)
+        Query->paramByName(nome).setValue(valor);
     abreQuery();
     const bool palavra = Style == pgWordSearch;
     Panel1->setVisible(palavra);
@@ -528,13 +533,13 @@ TF_PesquisaGlobal5 *TF_PesquisaGlobal5::create(QWidget *owner)
 
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString &OrderField)
+                                  pgStyle Style, const QString &OrderField, const ParametrosPesquisa &Parametros)
 {
     // The derived table takes a name: PostgreSQL requires one.
     QStringList linhas = envolve(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(") T"));
     if (!OrderField.trimmed().isEmpty())
         linhas << QStringLiteral("ORDER BY ") + db::quoteIdentifier(OrderField.trimmed());
-    return abrePesquisa(linhas, ResultField, DefaultField, DefaultOperator, Style);
+    return abrePesquisa(linhas, ResultField, DefaultField, DefaultOperator, Style, Parametros);
 }
 
 void TF_PesquisaGlobal5::mostraPesquisa(bool palavra)

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -21,6 +22,11 @@ class QToolButton;
 
 // How a lookup shows itself: only the list, or the list with the search row.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
+
+// Values of the named parameters of a lookup's SQL (the record's company, the
+// user's name...): bound, never written into the text; they stay bound through
+// every search and sort of the opening.
+using ParametrosPesquisa = QList<QPair<QString, QVariant>>;
 
 // The condition that follows the column expression of a search, and the value bound
 // to its parameter (the value never goes into the SQL text).
@@ -145,7 +151,7 @@ protected:
     // search row for the style, shows the dialog modally and returns column
     // ResultField of the accepted row (null on cancel). The query is closed at the end.
     QVariant abrePesquisa(const QStringList &linhas, int ResultField, int DefaultField, int DefaultOperator,
-                          pgStyle Style);
+                          pgStyle Style, const ParametrosPesquisa &Parametros = {});
     // Shows or hides what belongs to the word search besides the search row.
     virtual void mostraPesquisa(bool palavra) { Q_UNUSED(palavra); }
     // Fields left out of the column list.
@@ -185,9 +191,9 @@ public:
     // Shows the rows of SQL modally. Returns column ResultField (1-based) of the row
     // accepted, or null when the user cancels. DefaultField and DefaultOperator are
     // 1-based positions in the column and operator lists; OrderField a column for
-    // the first sort (empty: none).
+    // the first sort (empty: none); Parametros the values of the SQL's parameters.
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
-                  pgStyle Style, const QString &OrderField);
+                  pgStyle Style, const QString &OrderField, const ParametrosPesquisa &Parametros = {});
 
     void B_LocalizaClick();
 

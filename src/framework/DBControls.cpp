@@ -177,6 +177,10 @@ void DataControl::commit()
 {
     if (!m_modified || !m_source || !field())
         return;
+    if (onCheck) {
+        const auto check = onCheck; // the check may detach itself
+        check();
+    }
     const QVariant value = editedValue();
     bool editable = false;
     {
@@ -215,6 +219,8 @@ void DataControl::runExit()
 {
     ExitScope scope;
     QPointer<QWidget> self = m_self;
+    // Where the focus is going; a handler that refuses may send it elsewhere itself.
+    const QPointer<QWidget> destino = QApplication::focusWidget();
     const bool ok = guard::run([this] {
         commit();
         if (onExit) {
@@ -222,7 +228,7 @@ void DataControl::runExit()
             handler();
         }
     });
-    if (!ok && self && self->isVisible() && self->isEnabled())
+    if (!ok && self && self->isVisible() && self->isEnabled() && QApplication::focusWidget() == destino)
         self->setFocus(Qt::OtherFocusReason);
 }
 

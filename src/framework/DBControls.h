@@ -34,8 +34,9 @@ namespace db { class Field; }
 //
 // Exit. `onExit` runs through the handler guard once each time the focus leaves the
 // control for another control of the screen, after the control has written its
-// value. When it ends with an exception (Abort after a refusal's message, or any
-// other), the focus goes back to the control. Losing the focus to a message box, a
+// value (and `onCheck` has accepted it). When it ends with an exception (Abort after
+// a refusal's message, or any other), the focus goes back to the control, unless
+// the handler itself moved it to the control the refusal is about. Losing the focus to a message box, a
 // popup menu or another window is not an exit; and while an exit is being handled
 // (its message box taking and giving back the focus) no control of the module
 // starts another one. Nor is it an exit when the control's window is no longer
@@ -59,6 +60,10 @@ public:
 
     // The exit handler (the screen's `...Exit`).
     std::function<void()> onExit;
+    // Checks a pending change before it is written into the field: a code editor
+    // refuses text that is no code with the field's own message (and throws Abort).
+    // A refusal leaves the field as it was and the text in the control.
+    std::function<void()> onCheck;
 
     // F3 in the control clicks this button when it is enabled (the code editors'
     // search buttons).

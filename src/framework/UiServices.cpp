@@ -12,12 +12,21 @@
 
 namespace {
 
+// The system's messages break their lines with a carriage return alone.
+QString linhas(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 // The desktop's own boxes and dialogs.
 class QtUiServices : public UiServices {
 public:
     void message(const QString &text, Kind kind, QWidget *parent) override
     {
-        QMessageBox box(icon(kind), title(kind), text, QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+        QMessageBox box(icon(kind), title(kind), linhas(text), QMessageBox::Ok,
+                        parent ? parent : QApplication::activeWindow());
         nomeiaBotoes(box);
         box.exec();
     }
@@ -27,7 +36,7 @@ public:
         auto set = QMessageBox::Yes | QMessageBox::No;
         if (buttons == Buttons::YesNoCancel)
             set |= QMessageBox::Cancel;
-        QMessageBox box(icon(kind), title(kind), text, set, parent ? parent : QApplication::activeWindow());
+        QMessageBox box(icon(kind), title(kind), linhas(text), set, parent ? parent : QApplication::activeWindow());
         nomeiaBotoes(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return mrYes;

@@ -4,6 +4,7 @@
 #include "SituacaoSolicitacao.h"
 #include "SqlSolicitacaoCompra.h"
 #include "SqlSolicitacaoLote.h"
+#include "U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "U_SolicitacaoCompraLoteDetalhe.h"
 
 #include "db/Error.h"
@@ -25,6 +26,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+#include <memory>
 
 using namespace SituacaoSolicitacao;
 
@@ -384,7 +386,23 @@ void TF_SolicitacaoCompraLote::OperaSolicitacaoPadrao(OperacaoSolicitacao Operac
     AbreDetalheSolicitacao(Operacao, *Q_SolicitacaoCompraPadrao);
 }
 
-void TF_SolicitacaoCompraLote::AbreDetalheSolicitacao(OperacaoSolicitacao, db::Query &) {}
+void TF_SolicitacaoCompraLote::AbreDetalheSolicitacao(OperacaoSolicitacao Operacao, db::Query &Tabela)
+{
+    if (Tabela.isEmpty()) {
+        // Another user removed it since the list was read.
+        UiServices::instance().message(tr("A solicitação não existe mais. A lista será atualizada."),
+                                       UiServices::Kind::Warning, this);
+        return;
+    }
+    // A fresh entry screen for each opening, released whatever happens.
+    const std::unique_ptr<TF_Detalhe_Solicitacao_Compra_Usuario> entrada =
+        std::make_unique<TF_Detalhe_Solicitacao_Compra_Usuario>(this);
+    entrada->vOrigem = QStringLiteral("P");
+    if (Operacao == OperacaoSolicitacao::Altera)
+        entrada->AlteraRegistro(Tabela);
+    else
+        entrada->ExcluiRegistro(Tabela);
+}
 
 void TF_SolicitacaoCompraLote::cxGridPrincipalDBBandedTableView1CellDblClick(QObject *Sender)
 {

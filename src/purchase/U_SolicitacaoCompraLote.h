@@ -76,7 +76,7 @@ protected:
     // Opens the request entry screen TF_Detalhe_Solicitacao_Compra_Usuario, with its
     // vOrigem "P", to change (AlteraRegistro) or delete (ExcluiRegistro) the request on
     // which Q_SolicitacaoCompraPadrao stands, and releases it afterwards, also when the
-    // opening fails. The module has no request entry screen yet, so nothing opens.
+    // opening fails.
     virtual void AbreDetalheSolicitacao(OperacaoSolicitacao Operacao, db::Query &Tabela);
 
     void retranslateUi() override;

@@ -1,6 +1,8 @@
 #include "U_SolicitacaoCompraLoteDetalhe.h"
 
 #include "EstilosGrade.h"
+#include "SqlDetalheSolicitacao.h"
+#include "U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "SituacaoSolicitacao.h"
 #include "SqlSolicitacaoCompra.h"
 #include "SqlSolicitacaoLote.h"
@@ -174,6 +176,7 @@ void TF_SolicitacaoCompraLoteDetalhe::ligaEventos()
 {
     using T = TF_SolicitacaoCompraLoteDetalhe;
     Q_SolicitacaoCompra->afterOpen = [this](db::Query &q) { Q_SolicitacaoCompraAfterOpen(q); };
+    Q_SolicitacaoCompra->afterInsert = [this](db::Query &q) { Q_SolicitacaoCompraAfterInsert(q); };
     cxGridSolicitacao->onDrawCell = [this](int row, const QString &fieldName, CellStyle &style) {
         cxGridSolicitacaoCustomDrawCell(row, fieldName, style);
     };
@@ -198,6 +201,7 @@ void TF_SolicitacaoCompraLoteDetalhe::ligaEventos()
 TF_SolicitacaoCompraLoteDetalhe::~TF_SolicitacaoCompraLoteDetalhe()
 {
     Q_SolicitacaoCompra->afterOpen = nullptr;
+    Q_SolicitacaoCompra->afterInsert = nullptr;
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::retranslateUi()
@@ -264,6 +268,9 @@ void TF_SolicitacaoCompraLoteDetalhe::FormShow(QObject *Sender)
         ->setCaption(m_planoUnificado ? tr("Conta Contábil") : tr("Empenho"));
     lblBaixadas->setVisible(v_utiliza_baixa == 1);
     ReabreSolicitacoes();
+    // The request entry screen of this showing.
+    delete F_Detalhe_Solicitacao_Compra_Usuario;
+    F_Detalhe_Solicitacao_Compra_Usuario = new TF_Detalhe_Solicitacao_Compra_Usuario(this);
     AjustaControlesSituacao();
     resize(width(), 660);
     if (_modoOperacao == tmVisualizacao) {
@@ -279,7 +286,9 @@ void TF_SolicitacaoCompraLoteDetalhe::FormShow(QObject *Sender)
 void TF_SolicitacaoCompraLoteDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
 {
     TF_DetailGrid5::FormClose(Sender, Action);
-    // The request entry screen of this showing would be released here.
+    if (Action == caNone)
+        return; // the screen stays open, and so does its request entry screen
+    delete F_Detalhe_Solicitacao_Compra_Usuario;
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::DesligaEdicao(bool desliga)
@@ -407,8 +416,18 @@ QHash<QString, QString> TF_SolicitacaoCompraLoteDetalhe::SolicitacoesVistas() co
     return vistas;
 }
 
+void TF_SolicitacaoCompraLoteDetalhe::RecusaLoteFechado(const QString &mensagem)
+{
+    if (SituacaoLote() != QLatin1String("F"))
+        return;
+    UiServices::instance().message(mensagem, UiServices::Kind::Warning, this);
+    throw Abort();
+}
+
 void TF_SolicitacaoCompraLoteDetalhe::btnAdicionarSolicitacaoClick(QObject *)
 {
+    // A closed batch's report stays what was approved: no request joins it.
+    RecusaLoteFechado(tr("ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações."));
     GravaCabecalho();
     Q_SolicitacaoCompra->cancelUpdates();
     AbreDetalheSolicitacao(OperacaoSolicitacao::Novo, *Q_SolicitacaoCompra);
@@ -436,12 +455,15 @@ void TF_SolicitacaoCompraLoteDetalhe::btnModificaSolicitacaoClick(QObject *)
         Q_SolicitacaoCompra->close();
         Q_SolicitacaoCompra->open();
     }
+    if (Q_SolicitacaoCompra->isEmpty())
+        return; // no request to change
     AbreDetalheSolicitacao(OperacaoSolicitacao::Altera, *Q_SolicitacaoCompra);
     ReabreSolicitacoes();
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::btnExcluiSolicitacaoClick(QObject *)
 {
+    RecusaLoteFechado(tr("ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações."));
     GravaCabecalho();
     if (Q_SolicitacaoCompra->isEmpty()) {
         UiServices::instance().message(tr("ATENÇÃO! Não existem solicitações para excluir."),
@@ -452,7 +474,59 @@ void TF_SolicitacaoCompraLoteDetalhe::btnExcluiSolicitacaoClick(QObject *)
     ReabreSolicitacoes();
 }
 
-void TF_SolicitacaoCompraLoteDetalhe::AbreDetalheSolicitacao(OperacaoSolicitacao, db::Query &) {}
+TF_Detalhe_Solicitacao_Compra_Usuario *TF_SolicitacaoCompraLoteDetalhe::EntradaSolicitacao()
+{
+    if (!F_Detalhe_Solicitacao_Compra_Usuario)
+        F_Detalhe_Solicitacao_Compra_Usuario = new TF_Detalhe_Solicitacao_Compra_Usuario(this);
+    return F_Detalhe_Solicitacao_Compra_Usuario;
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::AbreDetalheSolicitacao(OperacaoSolicitacao Operacao, db::Query &Tabela)
+{
+    TF_Detalhe_Solicitacao_Compra_Usuario *entrada = EntradaSolicitacao();
+    entrada->vOrigem = QStringLiteral("L");
+    switch (Operacao) {
+    case OperacaoSolicitacao::Novo:
+        entrada->NovoRegistro(Tabela);
+        break;
+    case OperacaoSolicitacao::Altera:
+        // The requests of a closed batch are looked at, never changed.
+        entrada->setModoOperacao(SituacaoLote() == QLatin1String("F") ? tmVisualizacao : _modoOperacao);
+        entrada->AlteraRegistro(Tabela);
+        break;
+    case OperacaoSolicitacao::Exclui:
+        entrada->ExcluiRegistro(Tabela);
+        break;
+    }
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::Q_SolicitacaoCompraAfterInsert(db::Query &DataSet)
+{
+    auto campo = [&DataSet](const char *nome) -> db::Field & { return DataSet.fieldByName(QLatin1String(nome)); };
+    {
+        // The connected user's employee: requester and cost object.
+        db::Query q;
+        q.setSql(SqlDetalheSolicitacao::funcionarioDoUsuario());
+        q.paramByName(QStringLiteral("username")).setAsString(UsuarioBanco());
+        q.open();
+        if (!q.isEmpty()) {
+            campo("CODIGO_OBJETO_CUSTO_ORCAMENTO").setValue(q.fieldByName(QStringLiteral("codigo_objeto_custo")).value());
+            campo("CODIGO_FUNCIONARIO").setValue(q.fieldByName(QStringLiteral("codigo_funcionario")).value());
+        }
+    }
+    campo("CODIGO_EMPRESA").setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    campo("ID_SOLICITACAO_LOTE").setValue(MainTable->fieldByName(QStringLiteral("ID_SOLICITACAO_LOTE")).value());
+    campo("NUMERO_SOLICITACAO").setAsFloat(ProximoSequencial(QStringLiteral("QUIRA_MAT.SQ_SOLICITACAO_COMPRA")));
+    // The year of the workstation's day, as the short date format writes it.
+    campo("ANO_SOLICITACAO").setAsInteger(
+        Ambiente::agora().toString(QLatin1String(db::ShortDateFormat)).mid(6, 4).toInt());
+    campo("FORMA").setAsFloat(1);
+    campo("DATA").setValue(MainTable->fieldByName(QStringLiteral("DATA_SOLICITACAO")).value());
+    // The batch's header, through its text (an empty text is no value).
+    for (const char *nome : {"CODIGO_ALMOXARIFADO", "CODIGO_FUNCIONARIO", "ORIGEM", "PRIORIDADE",
+                             "SEQUENCIAL_ORDEM_SERVICO", "TIPO", "USO_INTERNO"})
+        campo(nome).setAsString(MainTable->fieldByName(QLatin1String(nome)).asString());
+}
 
 // ---- Header checks ----
 

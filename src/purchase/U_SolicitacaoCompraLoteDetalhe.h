@@ -13,6 +13,7 @@ class DBMemo;
 class DBRadioGroup;
 class DBText;
 class QGroupBox;
+class TF_Detalhe_Solicitacao_Compra_Usuario;
 class QLabel;
 struct CellStyle;
 namespace db { class Query; class UpdateSql; }
@@ -81,6 +82,9 @@ public:
     QLabel *lblCompradas;
     QLabel *lblBaixadas;
 
+    // The request entry screen, from this screen's showing to its closing.
+    QPointer<TF_Detalhe_Solicitacao_Compra_Usuario> F_Detalhe_Solicitacao_Compra_Usuario;
+
     void setModoOperacao(tModoOperacao pModo);
     tModoOperacao modoOperacao() const { return _modoOperacao; }
     void setUtilizaBaixa(int value);
@@ -101,6 +105,8 @@ public:
     virtual void btnModificaSolicitacaoClick(QObject *Sender);
     virtual void btnExcluiSolicitacaoClick(QObject *Sender);
     virtual void Q_SolicitacaoCompraAfterOpen(db::Query &DataSet);
+    // A new request of the batch: numbered, dated and filled from the batch's header.
+    virtual void Q_SolicitacaoCompraAfterInsert(db::Query &DataSet);
     void cxGridSolicitacaoCustomDrawCell(int row, const QString &fieldName, CellStyle &style);
 
     // The batch's requests as this screen last listed them: key and row version in
@@ -115,11 +121,11 @@ public:
 protected:
     // Opens the request entry screen TF_Detalhe_Solicitacao_Compra_Usuario on
     // Q_SolicitacaoCompra with its vOrigem "L": NovoRegistro for a new request,
-    // AlteraRegistro (in this screen's operating mode) for a change, ExcluiRegistro for
-    // a deletion. The entry screen lives from this screen's showing to its closing.
-    // The module has no request entry screen yet, so nothing opens and nothing is
-    // written: adding a request stops once the batch header is saved.
+    // AlteraRegistro for a change (in this screen's operating mode; only looking at it
+    // in a closed batch), ExcluiRegistro for a deletion.
     virtual void AbreDetalheSolicitacao(OperacaoSolicitacao Operacao, db::Query &Tabela);
+    // The entry screen of this showing (made now if the showing made none).
+    TF_Detalhe_Solicitacao_Compra_Usuario *EntradaSolicitacao();
 
     void retranslateUi() override;
 
@@ -136,6 +142,8 @@ private:
     // The header saved (a new batch is inserted) and back in edit state, before any work
     // on its requests.
     void GravaCabecalho();
+    // Requests are neither added to nor removed from a closed batch: the warning, silence.
+    void RecusaLoteFechado(const QString &mensagem);
     // The batch's company, as a number of the record.
     double EmpresaLote() const;
     // An exit check's refusal: the warning, the focus back to the editor, silence.
