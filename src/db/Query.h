@@ -199,6 +199,15 @@ public:
     Handler beforePost, afterPost, beforeCancel, afterCancel;
     Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
 
+    // The current record as the cache holds it (its values, original values and pending
+    // change, and the record being edited or inserted). A save that joins a larger
+    // transaction empties the cache although that transaction may still be rolled back;
+    // putting the state taken before the save back then leaves the record as it was.
+    class RecordState;
+    RecordState recordState() const;
+    // Throws db::Error when the rows are no longer those the state was taken from.
+    void restoreRecordState(const RecordState &state);
+
     // Control of data-aware views
     void disableControls();
     void enableControls();
@@ -233,6 +242,18 @@ private:
         // row when the save is committed.
         std::vector<std::pair<int, QVariant>> returned;
     };
+
+public:
+    class RecordState {
+        friend class Query;
+        int row = -1;
+        int rows = 0;
+        State state = State::Inactive;
+        Row stored;
+        Row buffer;
+    };
+
+private:
     std::vector<BoundValue> bindParams(const QStringList &names) const;
     void reparse();
     void ensureActive(const char *what) const;
