@@ -169,9 +169,10 @@ std::optional<QString> RegraAlcada::Recusa(const Solicitacao &s)
         const Comparacao c = compara(PorObjeto, s.empresa, {s.objetoCusto.toDouble()},
                                      {ref ? ref->objetoCusto : 0});
         if (!c.possuiRegra)
+            // %1 is the line break of the message box.
             return tr("Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de"
-                      " compras tipo \"Aplicação Direta\" para o \rObjeto de Custo: ")
-                + objeto;
+                      " compras tipo \"Aplicação Direta\" para o %1Objeto de Custo: %2")
+                .arg(QString(QChar(13)), objeto);
         if (ref && c.niveisDivergem)
             return tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de"
                       " Custo %1 diverge da regra dos ítens já incluídos!")
