@@ -163,6 +163,7 @@ private slots:
     void fechaGuardandoORelatorio_data();
     void fechaGuardandoORelatorio();
     void reabre();
+    void fechaEReabreNaMesmaTela();
     void recusas_data();
     void recusas();
     void respostaNao_data();
@@ -252,6 +253,26 @@ void tst_Fechamento::reabre()
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList{PerguntaReabrir});
     QCOMPARE(estadoNoBanco(outro, 2), QStringLiteral("-|false|-|ROLAMENTOS PARA ESTOQUE DE SEGURANÇA"));
+}
+
+// The record keeps matching the row (its version included) after each: closing, then
+// reopening and closing again on the same screen, all go through.
+void tst_Fechamento::fechaEReabreNaMesmaTela()
+{
+    LoteFixture x;
+    OutraConexao outro(x.f);
+    x.mostra();
+    QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
+        clicaFecharReabrir(x, d, {UiServices::mrYes});
+        verificaFechadoNaTela(d, true);
+        clicaFecharReabrir(x, d, {UiServices::mrYes});
+        verificaFechadoNaTela(d, false);
+        clicaFecharReabrir(x, d, {UiServices::mrYes});
+        verificaFechadoNaTela(d, true);
+    }));
+    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
+    QCOMPARE(x.f.ui->messages(), (QStringList{PerguntaFechar, PerguntaReabrir, PerguntaFechar}));
+    QVERIFY(estadoNoBanco(outro, 1).startsWith(QLatin1String("ana|true|")));
 }
 
 void tst_Fechamento::recusas_data()

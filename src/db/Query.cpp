@@ -766,6 +766,21 @@ std::vector<std::pair<int, QVariant>> Query::returnedValues(const Result &result
     return out;
 }
 
+void Query::addReturnedValue(const QString &fieldName, const QVariant &value)
+{
+    ensureActive("addReturnedValue");
+    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+        throw Error(QStringLiteral("%1: no current row").arg(objectName()));
+    const int col = fieldByName(fieldName).index();
+    auto &returned = m_rows[size_t(m_cur)].returned;
+    for (auto &r : returned)
+        if (r.first == col) {
+            r.second = value;
+            return;
+        }
+    returned.emplace_back(col, value);
+}
+
 void Query::applyUpdates()
 {
     checkBrowseMode();

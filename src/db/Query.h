@@ -192,6 +192,10 @@ public:
     // The fields of this query that a result also has (by name), with the result's
     // first-row values converted to their types.
     std::vector<std::pair<int, QVariant>> returnedValues(const Result &result) const;
+    // A value that another statement of the same save returned for the current row (the
+    // row's version after a second update of it): written into the row with the save's
+    // own returned values once the save is committed.
+    void addReturnedValue(const QString &fieldName, const QVariant &value);
 
     // Events
     Handler beforeOpen, afterOpen, beforeClose, afterClose;

@@ -24,16 +24,26 @@ struct Recusa {
 // "lock_not_available": another session held the row longer than the wait allowed.
 const QString LinhaOcupada = QStringLiteral("55P03");
 
-// Runs one statement of the closing with the batch key, bound as a number; returns the
-// rows it touched.
-int executa(const QStringList &sql, double lote, const QByteArray *relatorio = nullptr)
+// Writes the report column of the batch (the key bound as a number; null removes the
+// report). The row's new version goes into the screen's record with the save's own,
+// so that the record still matches the row once everything is committed.
+void gravaRelatorio(db::Query &registro, double lote, const QByteArray &relatorio)
 {
     db::Query q;
-    q.setSql(sql);
+    q.setSql(QStringList{QStringLiteral("UPDATE QUIRA_MAT.SOLICITACAO_LOTE"),
+                         relatorio.isNull() ? QStringLiteral("   SET RELATORIO_APROVACAO = NULL")
+                                            : QStringLiteral("   SET RELATORIO_APROVACAO = :RELATORIO_APROVACAO"),
+                         QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :ID_SOLICITACAO_LOTE"),
+                         QStringLiteral("RETURNING VERSAO_REGISTRO")});
     q.paramByName(QStringLiteral("ID_SOLICITACAO_LOTE")).setAsFloat(lote);
-    if (relatorio)
-        q.paramByName(QStringLiteral("RELATORIO_APROVACAO")).setAsBlob(*relatorio);
-    return q.execSql();
+    if (!relatorio.isNull())
+        q.paramByName(QStringLiteral("RELATORIO_APROVACAO")).setAsBlob(relatorio);
+    q.open();
+    if (q.recordCount() != 1)
+        throw db::Error(QStringLiteral("The closing report of batch %1 was not written: the batch row is gone")
+                            .arg(db::textOf(lote)));
+    if (registro.findField(QStringLiteral("VERSAO_REGISTRO")))
+        registro.addReturnedValue(QStringLiteral("VERSAO_REGISTRO"), q.field(0).value());
 }
 
 } // namespace
@@ -104,12 +114,7 @@ void FechamentoLote::Fecha()
         const QByteArray relatorio = m_relatorio.Gera(lote);
         if (relatorio.isEmpty())
             throw Recusa{tr("Náo há itens informados na Solicitação de Compra"), UiServices::Kind::Information};
-        if (executa({QStringLiteral("UPDATE QUIRA_MAT.SOLICITACAO_LOTE"),
-                     QStringLiteral("   SET RELATORIO_APROVACAO = :RELATORIO_APROVACAO"),
-                     QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :ID_SOLICITACAO_LOTE")},
-                    lote, &relatorio)
-            != 1)
-            throw db::Error(tr("O relatório de fechamento não pôde ser gravado no lote %1.").arg(db::textOf(lote)));
+        gravaRelatorio(*m_tela.MainTable, lote, relatorio);
     });
 }
 
@@ -135,11 +140,6 @@ void FechamentoLote::Reabre()
                             " Aprovação\"."),
                          UiServices::Kind::Warning};
         gravaFechamento(QVariant(), QVariant(), QStringLiteral("ABERTA"));
-        if (executa({QStringLiteral("UPDATE QUIRA_MAT.SOLICITACAO_LOTE"),
-                     QStringLiteral("   SET RELATORIO_APROVACAO = NULL"),
-                     QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :ID_SOLICITACAO_LOTE")},
-                    lote)
-            != 1)
-            throw db::Error(tr("O relatório de fechamento do lote %1 não pôde ser removido.").arg(db::textOf(lote)));
+        gravaRelatorio(*m_tela.MainTable, lote, QByteArray());
     });
 }
