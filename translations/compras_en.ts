@@ -26,6 +26,30 @@
     </message>
 </context>
 <context>
+    <name>FechamentoLote</name>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="84"/>
+        <source>Esta Solicitação de Compra foi alterada por outro usuário. Feche a tela e abra-a novamente para ver a situação atual.</source>
+        <translation>This Purchase Request was changed by another user. Close the screen and open it again to see its current situation.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="95"/>
+        <source>Esta Solicitação de Compra está sendo fechada ou reaberta por outro usuário. Tente novamente em instantes.</source>
+        <translation>This Purchase Request is being closed or reopened by another user. Try again in a moment.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="116"/>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="137"/>
+        <source>Náo há itens informados na Solicitação de Compra</source>
+        <translation>There are no items in the Purchase Request</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="139"/>
+        <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
+        <translation>Only Purchase Requests in the situation &quot;Awaiting Approval&quot; can be reopened.</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSettings</name>
     <message>
         <location filename="../src/frame/ModuleSettings.cpp" line="27"/>
@@ -44,6 +68,262 @@
     </message>
 </context>
 <context>
+    <name>PastaTemporaria</name>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="48"/>
+        <source>Não foi possível criar a pasta temporária &quot;%1&quot;: %2</source>
+        <translation>The temporary folder &quot;%1&quot; could not be created: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="51"/>
+        <source>A pasta temporária &quot;%1&quot; não pode ser usada: não é uma pasta (%2).</source>
+        <translation>The temporary folder &quot;%1&quot; cannot be used: it is not a folder (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="56"/>
+        <source>A pasta temporária &quot;%1&quot; não pode ser usada: ela pertence a outro usuário ou outros usuários têm acesso a ela.</source>
+        <translation>The temporary folder &quot;%1&quot; cannot be used: it belongs to another user or other users can access it.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="110"/>
+        <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
+        <translation>The file &quot;%1&quot; could not be created in the temporary folder: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="122"/>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
+        <translation>The file &quot;%1&quot; could not be written in the temporary folder: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="129"/>
+        <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: há arquivos demais com esse nome.</source>
+        <translation>The file &quot;%1&quot; could not be created in the temporary folder: there are too many files with that name.</translation>
+    </message>
+</context>
+<context>
+    <name>RegraAlcada</name>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="164"/>
+        <source>Não é permitido misturar itens de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no mesma solicitação de compras</source>
+        <translation>Items of &quot;Direct Application&quot; and &quot;Stock&quot; may not be mixed in the same purchase request</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="173"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o %1Objeto de Custo: %2</source>
+        <translation>This item cannot be added to the purchase request because there are no &quot;Direct Application&quot; purchase Approval Rules for the %1Cost Object: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="177"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
+        <translation>This item cannot be added to the purchase request because the Approval Rule for Cost Object %1 differs from the rule of the items already added!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="181"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
+        <translation>This item cannot be added to the purchase request because the Approval Rule (BY VALUE) for Cost Object %1 differs from the rule of the items already added!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="192"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: %1 e o Grupo: %2</source>
+        <translation>This item cannot be added to the purchase request because there are no &quot;Stock&quot; purchase Approval Rules for Family: %1 and Group: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="196"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
+        <translation>This item cannot be added to the purchase request because the Approval Rule for Family %1 and Group %2 differs from the rule of the items already added!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="200"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
+        <translation>This item cannot be added to the purchase request because the Approval Rule (BY VALUE) for Family %1 and Group %2 differs from the rule of the items already added!</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioFechamento</name>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="22"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="23"/>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="24"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="25"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="26"/>
+        <source>Classif.</source>
+        <translation>Class.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="27"/>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="28"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="29"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="30"/>
+        <source>Custo Médio</source>
+        <translation>Avg. Cost</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="31"/>
+        <source>Ult Compra</source>
+        <translation>Last Purch.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="32"/>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="162"/>
+        <source>Solicitação de Compra</source>
+        <translation>Purchase Request</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="167"/>
+        <source>Chave:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="169"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="178"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="179"/>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="180"/>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="181"/>
+        <source>Tipo Solicitação</source>
+        <translation>Request Type</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="182"/>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="183"/>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="184"/>
+        <source>Ordem Serviço</source>
+        <translation>Service Order</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="185"/>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="191"/>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="236"/>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="240"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="193"/>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="195"/>
+        <source>Prioridade Compra?</source>
+        <translation>Purchase Priority?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="241"/>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="246"/>
+        <source>Atual</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="247"/>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="248"/>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="249"/>
+        <source>Mês Atual</source>
+        <translation>This Month</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="250"/>
+        <source>Mês Anterior</source>
+        <translation>Last Month</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="251"/>
+        <source>Solicitações Pendentes</source>
+        <translation>Pending Requests</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="272"/>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="275"/>
+        <source>Pag.</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="295"/>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="305"/>
+        <source>Solicitação de Compra - Lote %1</source>
+        <translation>Purchase Request - Batch %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <location filename="../src/framework/Report.cpp" line="638"/>
@@ -51,28 +331,28 @@
         <translation>The report does not fit on the page: the header and the footer take up the whole height.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="723"/>
+        <location filename="../src/framework/Report.cpp" line="724"/>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>Could not start a new page of the report.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="775"/>
+        <location filename="../src/framework/Report.cpp" line="776"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>Could not start printing the report.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="787"/>
+        <location filename="../src/framework/Report.cpp" line="788"/>
         <source>Não foi possível concluir a impressão do relatório.</source>
         <translation>Could not finish printing the report.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="804"/>
-        <location filename="../src/framework/Report.cpp" line="811"/>
+        <location filename="../src/framework/Report.cpp" line="805"/>
+        <location filename="../src/framework/Report.cpp" line="812"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="839"/>
+        <location filename="../src/framework/Report.cpp" line="840"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
@@ -788,269 +1068,387 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="206"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Purchase Request Detail </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="207"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
         <source>Lote</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="208"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="209"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="210"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="211"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
         <source>Tipo Solicitação</source>
         <translation>Request Type</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="212"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="212"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Aplicação Direta</source>
         <translation>Direct Application</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Search Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Solicitante</source>
         <translation>Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Pesquisar Solicitante</source>
         <translation>Search Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Ordem Serviço</source>
         <translation>Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Search Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Prioridade Compra</source>
         <translation>Purchase Priority</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Uso Interno</source>
         <translation>Internal Use</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Usuário: </source>
         <translation>User: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Data: </source>
         <translation>Date: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="331"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="331"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Close/Reopen Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <source>Relató&amp;rio</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <source>Ver o relatório de fechamento gravado no lote</source>
+        <translation>View the closing report stored in the batch</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>N° Solicitação</source>
         <translation>Request No.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Obj. de Custo</source>
         <translation>Cost Object</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Data Aprovação</source>
         <translation>Approval Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Usuário Aprovação</source>
         <translation>Approval User</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Aguardando Aprovação</source>
         <translation>Awaiting Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
         <source>Aprovadas</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
         <source>Reprovadas</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
         <source>Em Compra</source>
         <translation>In Purchasing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Compradas</source>
         <translation>Bought</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="447"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="378"/>
+        <source>Náo há itens informados na Solicitação de Compra</source>
+        <translation>There are no items in the Purchase Request</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="383"/>
+        <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
+        <translation>Only Purchase Requests in the situation &quot;Awaiting Approval&quot; can be reopened.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="389"/>
+        <source>Deseja reabrir a Solicitação de Compra?</source>
+        <translation>Do you want to reopen the Purchase Request?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="401"/>
+        <source>Deseja fechar a Solicitação de Compra?</source>
+        <translation>Do you want to close the Purchase Request?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="422"/>
+        <source>Não há relatório de fechamento gravado neste lote.</source>
+        <translation>There is no closing report stored in this batch.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="427"/>
+        <source>Relatório de fechamento - Lote %1</source>
+        <translation>Closing report - Batch %1</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="523"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>ATTENTION! There are no requests to delete.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="497"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="573"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>Warehouse not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="513"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="589"/>
         <source>Funcionário não cadastrado!</source>
         <translation>Employee not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="528"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="604"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>Service order not registered!</translation>
     </message>
 </context>
 <context>
+    <name>TF_VisualizaPdf</name>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="55"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="56"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="57"/>
+        <source>Imprimir o documento</source>
+        <translation>Print the document</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="58"/>
+        <source>Salvar &amp;como</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="59"/>
+        <source>Salvar uma cópia do documento</source>
+        <translation>Save a copy of the document</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="60"/>
+        <source>A&amp;brir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="61"/>
+        <source>Abrir o documento no visualizador de PDF do computador</source>
+        <translation>Open the document in the computer's PDF viewer</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="62"/>
+        <source>Páginas: %1</source>
+        <translation>Pages: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="89"/>
+        <source>O documento &quot;%1&quot; não pode ser exibido: o arquivo gravado não é um PDF válido.</source>
+        <translation>The document &quot;%1&quot; cannot be shown: the stored file is not a valid PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="111"/>
+        <source>Não foi possível iniciar a impressão do documento.</source>
+        <translation>Printing the document could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="118"/>
+        <source>Não foi possível iniciar uma nova página da impressão.</source>
+        <translation>A new page of the printout could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="136"/>
+        <source>Salvar como</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="136"/>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="142"/>
+        <source>Não foi possível salvar o documento em &quot;%1&quot;: %2</source>
+        <translation>The document could not be saved in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="153"/>
+        <source>Não há no computador um programa para abrir documentos PDF. Use &quot;Salvar como&quot; ou &quot;Imprimir&quot;.</source>
+        <translation>There is no program on this computer to open PDF documents. Use &quot;Save as&quot; or &quot;Print&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>UiServices</name>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="75"/>
+        <location filename="../src/framework/UiServices.cpp" line="81"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="76"/>
+        <location filename="../src/framework/UiServices.cpp" line="82"/>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="77"/>
+        <location filename="../src/framework/UiServices.cpp" line="83"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="78"/>
+        <location filename="../src/framework/UiServices.cpp" line="84"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="95"/>
+        <location filename="../src/framework/UiServices.cpp" line="101"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="96"/>
+        <location filename="../src/framework/UiServices.cpp" line="102"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="97"/>
+        <location filename="../src/framework/UiServices.cpp" line="103"/>
         <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="98"/>
+        <location filename="../src/framework/UiServices.cpp" line="104"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>

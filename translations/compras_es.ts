@@ -26,6 +26,30 @@
     </message>
 </context>
 <context>
+    <name>FechamentoLote</name>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="84"/>
+        <source>Esta Solicitação de Compra foi alterada por outro usuário. Feche a tela e abra-a novamente para ver a situação atual.</source>
+        <translation>Esta Solicitud de Compra fue modificada por otro usuario. Cierre la pantalla y ábrala nuevamente para ver la situación actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="95"/>
+        <source>Esta Solicitação de Compra está sendo fechada ou reaberta por outro usuário. Tente novamente em instantes.</source>
+        <translation>Esta Solicitud de Compra está siendo cerrada o reabierta por otro usuario. Intente nuevamente en unos instantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="116"/>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="137"/>
+        <source>Náo há itens informados na Solicitação de Compra</source>
+        <translation>No hay ítems informados en la Solicitud de Compra</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/FechamentoLote.cpp" line="139"/>
+        <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
+        <translation>Solo es posible reabrir Solicitudes de Compra que estén en la situación &quot;Aguardando Aprobación&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSettings</name>
     <message>
         <location filename="../src/frame/ModuleSettings.cpp" line="27"/>
@@ -44,6 +68,262 @@
     </message>
 </context>
 <context>
+    <name>PastaTemporaria</name>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="48"/>
+        <source>Não foi possível criar a pasta temporária &quot;%1&quot;: %2</source>
+        <translation>No fue posible crear la carpeta temporal &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="51"/>
+        <source>A pasta temporária &quot;%1&quot; não pode ser usada: não é uma pasta (%2).</source>
+        <translation>La carpeta temporal &quot;%1&quot; no puede ser usada: no es una carpeta (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="56"/>
+        <source>A pasta temporária &quot;%1&quot; não pode ser usada: ela pertence a outro usuário ou outros usuários têm acesso a ela.</source>
+        <translation>La carpeta temporal &quot;%1&quot; no puede ser usada: pertenece a otro usuario u otros usuarios tienen acceso a ella.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="110"/>
+        <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
+        <translation>No fue posible crear el archivo &quot;%1&quot; en la carpeta temporal: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="122"/>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
+        <translation>No fue posible grabar el archivo &quot;%1&quot; en la carpeta temporal: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="129"/>
+        <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: há arquivos demais com esse nome.</source>
+        <translation>No fue posible crear el archivo &quot;%1&quot; en la carpeta temporal: hay demasiados archivos con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>RegraAlcada</name>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="164"/>
+        <source>Não é permitido misturar itens de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no mesma solicitação de compras</source>
+        <translation>No se permite mezclar ítems de &quot;Aplicación Directa&quot; y &quot;Stock&quot; en la misma solicitud de compras</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="173"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o %1Objeto de Custo: %2</source>
+        <translation>Este ítem no puede ser incluido en la solicitud de compras porque no tiene Reglas de Aprobación de compras tipo &quot;Aplicación Directa&quot; para el %1Objeto de Costo: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="177"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
+        <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación para el Objeto de Costo %1 difiere de la regla de los ítems ya incluidos!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="181"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
+        <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación (POR VALOR) para el Objeto de Costo %1 difiere de la regla de los ítems ya incluidos!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="192"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: %1 e o Grupo: %2</source>
+        <translation>Este ítem no puede ser incluido en la solicitud de compras porque no tiene Reglas de Aprobación de compras tipo &quot;Stock&quot; para la Familia: %1 y el Grupo: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="196"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
+        <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación para la Familia %1 y Grupo %2 difiere de la regla de los ítems ya incluidos!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="200"/>
+        <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
+        <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación (POR VALOR) para la Familia %1 y Grupo %2 difiere de la regla de los ítems ya incluidos!</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioFechamento</name>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="22"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="23"/>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="24"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="25"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="26"/>
+        <source>Classif.</source>
+        <translation>Clasif.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="27"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="28"/>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="29"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="30"/>
+        <source>Custo Médio</source>
+        <translation>Costo Medio</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="31"/>
+        <source>Ult Compra</source>
+        <translation>Últ Compra</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="32"/>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="162"/>
+        <source>Solicitação de Compra</source>
+        <translation>Solicitud de Compra</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="167"/>
+        <source>Chave:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="169"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="178"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="179"/>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="180"/>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="181"/>
+        <source>Tipo Solicitação</source>
+        <translation>Tipo Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="182"/>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="183"/>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="184"/>
+        <source>Ordem Serviço</source>
+        <translation>Orden Servicio</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="185"/>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="191"/>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="236"/>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="240"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="193"/>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="195"/>
+        <source>Prioridade Compra?</source>
+        <translation>¿Prioridad Compra?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="241"/>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="246"/>
+        <source>Atual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="247"/>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="248"/>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="249"/>
+        <source>Mês Atual</source>
+        <translation>Mes Actual</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="250"/>
+        <source>Mês Anterior</source>
+        <translation>Mes Anterior</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="251"/>
+        <source>Solicitações Pendentes</source>
+        <translation>Solicitudes Pendientes</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="272"/>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="275"/>
+        <source>Pag.</source>
+        <translation>Pág.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="295"/>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/RelatorioFechamento.cpp" line="305"/>
+        <source>Solicitação de Compra - Lote %1</source>
+        <translation>Solicitud de Compra - Lote %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <location filename="../src/framework/Report.cpp" line="638"/>
@@ -51,28 +331,28 @@
         <translation>El informe no cabe en la página: el encabezado y el pie ocupan toda la altura.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="723"/>
+        <location filename="../src/framework/Report.cpp" line="724"/>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>No fue posible iniciar una nueva página del informe.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="775"/>
+        <location filename="../src/framework/Report.cpp" line="776"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>No fue posible iniciar la impresión del informe.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="787"/>
+        <location filename="../src/framework/Report.cpp" line="788"/>
         <source>Não foi possível concluir a impressão do relatório.</source>
         <translation>No fue posible concluir la impresión del informe.</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="804"/>
-        <location filename="../src/framework/Report.cpp" line="811"/>
+        <location filename="../src/framework/Report.cpp" line="805"/>
+        <location filename="../src/framework/Report.cpp" line="812"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="839"/>
+        <location filename="../src/framework/Report.cpp" line="840"/>
         <source>Visualização</source>
         <translation>Vista previa</translation>
     </message>
@@ -788,269 +1068,387 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="206"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Detalle Solicitud de Compra </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="207"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="208"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="209"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="210"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="211"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
         <source>Tipo Solicitação</source>
         <translation>Tipo Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="212"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="212"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Aplicação Direta</source>
         <translation>Aplicación Directa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Buscar Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Solicitante</source>
         <translation>Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Pesquisar Solicitante</source>
         <translation>Buscar Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Ordem Serviço</source>
         <translation>Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Buscar Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Prioridade Compra</source>
         <translation>Prioridad de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Uso Interno</source>
         <translation>Uso Interno</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="331"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="331"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Cerrar/Reabrir Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <source>Relató&amp;rio</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <source>Ver o relatório de fechamento gravado no lote</source>
+        <translation>Ver el informe de cierre grabado en el lote</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>N° Solicitação</source>
         <translation>N° Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="447"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="378"/>
+        <source>Náo há itens informados na Solicitação de Compra</source>
+        <translation>No hay ítems informados en la Solicitud de Compra</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="383"/>
+        <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
+        <translation>Solo es posible reabrir Solicitudes de Compra que estén en la situación &quot;Aguardando Aprobación&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="389"/>
+        <source>Deseja reabrir a Solicitação de Compra?</source>
+        <translation>¿Desea reabrir la Solicitud de Compra?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="401"/>
+        <source>Deseja fechar a Solicitação de Compra?</source>
+        <translation>¿Desea cerrar la Solicitud de Compra?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="422"/>
+        <source>Não há relatório de fechamento gravado neste lote.</source>
+        <translation>No hay informe de cierre grabado en este lote.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="427"/>
+        <source>Relatório de fechamento - Lote %1</source>
+        <translation>Informe de cierre - Lote %1</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="523"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>¡ATENCIÓN! No hay solicitudes para borrar.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="497"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="573"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>¡Almacén no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="513"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="589"/>
         <source>Funcionário não cadastrado!</source>
         <translation>¡Empleado no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="528"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="604"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
 </context>
 <context>
+    <name>TF_VisualizaPdf</name>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="55"/>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="56"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="57"/>
+        <source>Imprimir o documento</source>
+        <translation>Imprimir el documento</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="58"/>
+        <source>Salvar &amp;como</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="59"/>
+        <source>Salvar uma cópia do documento</source>
+        <translation>Guardar una copia del documento</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="60"/>
+        <source>A&amp;brir</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="61"/>
+        <source>Abrir o documento no visualizador de PDF do computador</source>
+        <translation>Abrir el documento en el visor de PDF del computador</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="62"/>
+        <source>Páginas: %1</source>
+        <translation>Páginas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="89"/>
+        <source>O documento &quot;%1&quot; não pode ser exibido: o arquivo gravado não é um PDF válido.</source>
+        <translation>El documento &quot;%1&quot; no puede ser mostrado: el archivo grabado no es un PDF válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="111"/>
+        <source>Não foi possível iniciar a impressão do documento.</source>
+        <translation>No fue posible iniciar la impresión del documento.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="118"/>
+        <source>Não foi possível iniciar uma nova página da impressão.</source>
+        <translation>No fue posible iniciar una nueva página de la impresión.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="136"/>
+        <source>Salvar como</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="136"/>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="142"/>
+        <source>Não foi possível salvar o documento em &quot;%1&quot;: %2</source>
+        <translation>No fue posible guardar el documento en &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_VisualizaPdf.cpp" line="153"/>
+        <source>Não há no computador um programa para abrir documentos PDF. Use &quot;Salvar como&quot; ou &quot;Imprimir&quot;.</source>
+        <translation>No hay en el computador un programa para abrir documentos PDF. Use &quot;Guardar como&quot; o &quot;Imprimir&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>UiServices</name>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="75"/>
+        <location filename="../src/framework/UiServices.cpp" line="81"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="76"/>
+        <location filename="../src/framework/UiServices.cpp" line="82"/>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="77"/>
+        <location filename="../src/framework/UiServices.cpp" line="83"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="78"/>
+        <location filename="../src/framework/UiServices.cpp" line="84"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="95"/>
+        <location filename="../src/framework/UiServices.cpp" line="101"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="96"/>
+        <location filename="../src/framework/UiServices.cpp" line="102"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="97"/>
+        <location filename="../src/framework/UiServices.cpp" line="103"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="98"/>
+        <location filename="../src/framework/UiServices.cpp" line="104"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>

@@ -9,6 +9,7 @@ insert into quira_ger.objeto_custo (codigo_objeto_custo, descricao, ativo, codig
   (105, 'ALMOXARIFADO CENTRAL', 1, 1),
   (106, 'TECNOLOGIA DA INFORMAÇÃO', 1, 1),
   (107, 'SEGURANÇA DO TRABALHO', 1, 1),
+  (108, 'MANUTENÇÃO PREDIAL', 1, 1),
   (199, 'PROJETO EXPANSÃO GALPÃO 3 (ENCERRADO)', 0, 1),
   (201, 'ADMINISTRAÇÃO JOINVILLE', 1, 2),
   (202, 'PRODUÇÃO JOINVILLE - INJETORAS', 1, 2),

@@ -189,7 +189,8 @@ insert into quira_ger.alcada_wf (id_alcada_wf, codigo_empresa, descricao) values
 
 -- By cost object (direct application): 101 and 102 share their levels; 103 has
 -- an extra level row; 107 other levels; 104 and 106 by value band with
--- different bands; 105 has no rule.
+-- different bands; 108 by value band with two of the three bands of 104; 105
+-- has no rule.
 insert into quira_ger.alcada_wf_custo
        (id_alcada_wf_custo, id_alcada_wf, codigo_objeto_custo, alcada_valor, nivel_1, nivel_2, nivel_3, nivel_4) values
   (1, 1, 101, 0, 'bruno',   'ana', null,    null),
@@ -199,6 +200,7 @@ insert into quira_ger.alcada_wf_custo
   (5, 1, 104, 1, null,      null,  null,    null),
   (6, 1, 107, 0, 'eduardo', 'ana', null,    null),
   (7, 1, 106, 1, null,      null,  null,    null),
+  (9, 1, 108, 1, null,      null,  null,    null),
   (8, 2, 201, 0, 'ana',     null,  null,    null);
 
 insert into quira_ger.alcada_wf_custo_valor (id_alcada_wf_custo, alcada_valor, nivel_1, nivel_2, nivel_3, nivel_4) values
@@ -206,7 +208,9 @@ insert into quira_ger.alcada_wf_custo_valor (id_alcada_wf_custo, alcada_valor, n
   (5, 10000.00,    'bruno', 'ana', null,    null),
   (5, 99999999.99, 'bruno', 'ana', 'carla', null),
   (7, 5000.00,     'ana',   null,  null,    null),
-  (7, 99999999.99, 'ana',   'bruno', null,  null);
+  (7, 99999999.99, 'ana',   'bruno', null,  null),
+  (9, 1000.00,     'bruno', null,  null,    null),
+  (9, 10000.00,    'bruno', 'ana', null,    null);
 
 -- By family and group (stock): 1/1 and 1/2 share their levels; 1/3 has an extra
 -- level row; 2/1 other levels; 3/1 by value band; 2/2 and 5/1 have no rule.

@@ -423,6 +423,11 @@ create index ix_solicitacao_compra_material on quira_mat.solicitacao_compra (cod
 create index ix_solicitacao_compra_processo on quira_mat.solicitacao_compra (ano_processo, numero_processo);
 create trigger tg_solicitacao_compra_versao before insert or update on quira_mat.solicitacao_compra
   for each row execute function quira.versao_registro();
+-- The requests still pending for purchasing (v_solicitacao_pendente) of a material:
+-- a small part of its history, read by the pending quantities of a batch's report.
+create index ix_solicitacao_compra_pendente
+  on quira_mat.solicitacao_compra (codigo_material, codigo_empresa, codigo_almoxarifado)
+  where aprovado in ('S', 'P') and id_item_compra is null and data_baixa is null and coalesce(ordem_compra, 0) = 0;
 
 ------------------------------------------------------------------------------
 -- Attachments of a request (by its business key)
@@ -487,6 +492,22 @@ create view quira_mat.v_solicitacao_compra_aberto as
 select v.*
   from quira_mat.v_solicitacao_compra_usuario v;
 
+-- The requests still pending for purchasing: approved or awaiting approval, not
+-- taken up by a purchase item, not written off, not bought and without a purchase
+-- order for their process. The one definition of the rule: the pending quantities
+-- of pkg_solicitacao_compra and the batch's closing report read it.
+create view quira_mat.v_solicitacao_pendente as
+select s.*
+  from quira_mat.solicitacao_compra s
+ where s.aprovado in ('S', 'P')
+   and s.id_item_compra is null
+   and s.data_baixa is null
+   and coalesce(s.ordem_compra, 0) = 0
+   and not exists (select 1
+                     from quira_mat.ordem_compra o
+                    where o.ano_ordem_compra = s.ano_processo
+                      and o.numero_ordem_compra = s.numero_processo);
+
 ------------------------------------------------------------------------------
 -- Privileges
 ------------------------------------------------------------------------------
@@ -494,4 +515,4 @@ grant usage on schema quira_mat to quira_user;
 grant select, insert, update, delete on all tables in schema quira_mat to quira_user;
 grant usage, select on all sequences in schema quira_mat to quira_user;
 revoke insert, update, delete on quira_mat.v_almoxarifado, quira_mat.v_solicitacao_compra_usuario,
-       quira_mat.v_solicitacao_compra_aberto from quira_user;
+       quira_mat.v_solicitacao_compra_aberto, quira_mat.v_solicitacao_pendente from quira_user;

@@ -19,11 +19,10 @@ as $$
    where p_data is not null
 $$;
 
--- Quantity of the material in the other requests still pending up to the day of
--- p_data: approved or awaiting approval, not taken up by a purchase item, not
--- written off, not bought and without a purchase order for their process. A
--- warehouse or company of 0 (or null) stands for every one; the request
--- (p_ano_solicitacao, p_numero_solicitacao) itself is left out.
+-- Quantity of the material in the other requests still pending
+-- (quira_mat.v_solicitacao_pendente) up to the day of p_data. A warehouse or
+-- company of 0 (or null) stands for every one; the request (p_ano_solicitacao,
+-- p_numero_solicitacao) itself is left out.
 create function pkg_solicitacao_compra.quantidade_solicitacao(p_codigo_material     numeric,
                                                              p_codigo_almoxarifado numeric,
                                                              p_codigo_empresa      numeric,
@@ -35,18 +34,10 @@ create function pkg_solicitacao_compra.quantidade_solicitacao(p_codigo_material 
   set search_path = pg_catalog, pg_temp
 as $$
   select coalesce(sum(s.quantidade), 0)
-    from quira_mat.solicitacao_compra s
+    from quira_mat.v_solicitacao_pendente s
    where s.codigo_material = p_codigo_material
      and (coalesce(p_codigo_empresa, 0) = 0 or s.codigo_empresa = p_codigo_empresa)
      and (coalesce(p_codigo_almoxarifado, 0) = 0 or s.codigo_almoxarifado = p_codigo_almoxarifado)
-     and s.aprovado in ('S', 'P')
-     and s.id_item_compra is null
-     and s.data_baixa is null
-     and coalesce(s.ordem_compra, 0) = 0
-     and not exists (select 1
-                       from quira_mat.ordem_compra o
-                      where o.ano_ordem_compra = s.ano_processo
-                        and o.numero_ordem_compra = s.numero_processo)
      and (p_data is null or s.data < date_trunc('day', p_data) + interval '1 day')
      and (p_ano_solicitacao is null or p_numero_solicitacao is null
           or s.ano_solicitacao <> p_ano_solicitacao

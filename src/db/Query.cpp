@@ -766,6 +766,21 @@ std::vector<std::pair<int, QVariant>> Query::returnedValues(const Result &result
     return out;
 }
 
+void Query::addReturnedValue(const QString &fieldName, const QVariant &value)
+{
+    ensureActive("addReturnedValue");
+    if (m_cur < 0 || m_cur >= int(m_rows.size()))
+        throw Error(QStringLiteral("%1: no current row").arg(objectName()));
+    const int col = fieldByName(fieldName).index();
+    auto &returned = m_rows[size_t(m_cur)].returned;
+    for (auto &r : returned)
+        if (r.first == col) {
+            r.second = value;
+            return;
+        }
+    returned.emplace_back(col, value);
+}
+
 void Query::applyUpdates()
 {
     checkBrowseMode();
@@ -830,6 +845,33 @@ void Query::cancelUpdates()
         m_cur = 0;
     m_eof = m_rows.empty();
     emit dataReset();
+    emit currentChanged(m_cur);
+}
+
+Query::RecordState Query::recordState() const
+{
+    RecordState s;
+    s.row = m_cur;
+    s.rows = int(m_rows.size());
+    s.state = m_state;
+    if (m_cur >= 0 && m_cur < int(m_rows.size()))
+        s.stored = m_rows[size_t(m_cur)];
+    s.buffer = m_buffer;
+    return s;
+}
+
+void Query::restoreRecordState(const RecordState &s)
+{
+    if (!active() || s.row < 0 || s.rows != int(m_rows.size()) || s.row >= int(m_rows.size())
+        || s.stored.cur.size() != m_fields.size())
+        throw Error(QStringLiteral("%1: the record can no longer be restored").arg(objectName()));
+    m_rows[size_t(s.row)] = s.stored;
+    m_buffer = s.buffer;
+    m_cur = s.row;
+    m_bof = m_eof = false;
+    m_state = s.state;
+    emit stateChanged();
+    emit rowChanged(m_cur);
     emit currentChanged(m_cur);
 }
 

@@ -192,12 +192,25 @@ public:
     // The fields of this query that a result also has (by name), with the result's
     // first-row values converted to their types.
     std::vector<std::pair<int, QVariant>> returnedValues(const Result &result) const;
+    // A value that another statement of the same save returned for the current row (the
+    // row's version after a second update of it): written into the row with the save's
+    // own returned values once the save is committed.
+    void addReturnedValue(const QString &fieldName, const QVariant &value);
 
     // Events
     Handler beforeOpen, afterOpen, beforeClose, afterClose;
     Handler beforeInsert, afterInsert, beforeEdit, afterEdit;
     Handler beforePost, afterPost, beforeCancel, afterCancel;
     Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
+
+    // The current record as the cache holds it (its values, original values and pending
+    // change, and the record being edited or inserted). A save that joins a larger
+    // transaction empties the cache although that transaction may still be rolled back;
+    // putting the state taken before the save back then leaves the record as it was.
+    class RecordState;
+    RecordState recordState() const;
+    // Throws db::Error when the rows are no longer those the state was taken from.
+    void restoreRecordState(const RecordState &state);
 
     // Control of data-aware views
     void disableControls();
@@ -233,6 +246,18 @@ private:
         // row when the save is committed.
         std::vector<std::pair<int, QVariant>> returned;
     };
+
+public:
+    class RecordState {
+        friend class Query;
+        int row = -1;
+        int rows = 0;
+        State state = State::Inactive;
+        Row stored;
+        Row buffer;
+    };
+
+private:
     std::vector<BoundValue> bindParams(const QStringList &names) const;
     void reparse();
     void ensureActive(const char *what) const;

@@ -689,9 +689,10 @@ void Renderer::paintBand(QPainter &painter, const Placement &p)
     if (band.background.isValid())
         painter.fillRect(m_ctx.dots(QRectF(0, 0, width, p.height)), band.background);
     for (const auto &item : band.items()) {
-        // Items wholly on another page of the band are left out.
+        // Items wholly on another page of the band are left out (measured only when the
+        // band goes on from an earlier page).
         if (!item->visible || item->rect.top() >= p.to - Eps
-            || item->rect.top() + std::max(item->neededHeight(m_ctx), 0.01) <= p.from + Eps)
+            || (p.from > Eps && item->rect.top() + std::max(item->neededHeight(m_ctx), 0.01) <= p.from + Eps))
             continue;
         PainterState itemState(painter);
         item->paint(painter, m_ctx);

@@ -50,6 +50,12 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
 
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                         const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    }
+
     bool shellOpen(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
     void setClipboardText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }

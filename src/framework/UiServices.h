@@ -25,6 +25,9 @@ public:
                         QWidget *parent = nullptr) = 0;
     // The file-open dialog; an empty text when the user cancels.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter = {}) = 0;
+    // The file-save dialog, proposing `suggestedName`; an empty text when the user cancels.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                                 const QString &filter = {}) = 0;
     // The shell's "open" action on a file; false when nothing could open it.
     virtual bool shellOpen(const QString &path) = 0;
     virtual void setClipboardText(const QString &text) = 0;

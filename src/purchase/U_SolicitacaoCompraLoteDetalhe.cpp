@@ -1,11 +1,13 @@
 #include "U_SolicitacaoCompraLoteDetalhe.h"
 
 #include "EstilosGrade.h"
-#include "SqlDetalheSolicitacao.h"
-#include "U_Detalhe_Solicitacao_Compra_Usuario.h"
+#include "FechamentoLote.h"
+#include "RelatorioFechamento.h"
 #include "SituacaoSolicitacao.h"
+#include "SqlDetalheSolicitacao.h"
 #include "SqlSolicitacaoCompra.h"
 #include "SqlSolicitacaoLote.h"
+#include "U_Detalhe_Solicitacao_Compra_Usuario.h"
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
@@ -18,6 +20,7 @@
 #include "framework/DBGrid.h"
 #include "framework/DataSource.h"
 #include "framework/UiServices.h"
+#include "framework/U_VisualizaPdf.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -34,6 +37,10 @@ TF_SolicitacaoCompraLoteDetalhe::TF_SolicitacaoCompraLoteDetalhe(QWidget *parent
     // Tool bar addition: closing and reopening the batch, after a separator.
     Separador_FecharReabrir = form5::criaSeparador(m_barra, QStringLiteral("Separador_FecharReabrir"), 8, true);
     btnFecharReabrir = form5::criaBotao(m_barra, QStringLiteral("btnFecharReabrir"), QStyle::SP_DialogApplyButton, 65);
+    btnRelatorioFechamento =
+        form5::criaBotao(m_barra, QStringLiteral("btnRelatorioFechamento"), QStyle::SP_FileDialogContentsView, 65);
+    Relatorio = new RelatorioFechamento(this);
+    m_fechamento = std::make_unique<FechamentoLote>(*this, *Relatorio);
     dsMainTable = tela::cria<DataSource>(this, "dsMainTable");
 
     criaCabecalho();
@@ -194,8 +201,8 @@ void TF_SolicitacaoCompraLoteDetalhe::ligaEventos()
     tela::aoAcionar(Exclui1, this, &T::btnExcluiSolicitacaoClick);
     guard::connect(cxGridSolicitacao, &DBGrid::cellDoubleClicked, this,
                    [this] { btnModificaSolicitacaoClick(cxGridSolicitacao); });
-    // btnFecharReabrir closes and reopens the batch with its closing report, which this
-    // screen does not do yet: the button has no handler.
+    tela::aoClicar(btnFecharReabrir, this, &T::btnFecharReabrirClick);
+    tela::aoClicar(btnRelatorioFechamento, this, &T::btnRelatorioFechamentoClick);
 }
 
 TF_SolicitacaoCompraLoteDetalhe::~TF_SolicitacaoCompraLoteDetalhe()
@@ -227,6 +234,8 @@ void TF_SolicitacaoCompraLoteDetalhe::retranslateUi()
     lblDataFechamento->setText(tr("Data: "));
     btnFecharReabrir->setText(SituacaoLote() == QLatin1String("F") ? tr("&Reabrir") : tr("&Fechar"));
     btnFecharReabrir->setToolTip(tr("Fechar/Reabrir Solicitação"));
+    btnRelatorioFechamento->setText(tr("Relató&rio"));
+    btnRelatorioFechamento->setToolTip(tr("Ver o relatório de fechamento gravado no lote"));
 
     const std::pair<const char *, QString> titulos[] = {{"ID_SOLICITACAO_COMPRA", tr("Chave")},
                                                         {"ANO_SOLICITACAO", tr("Ano")},
@@ -338,6 +347,7 @@ void TF_SolicitacaoCompraLoteDetalhe::AjustaControlesSituacao()
 {
     const bool fechado = SituacaoLote() == QLatin1String("F");
     btnFecharReabrir->setText(fechado ? tr("&Reabrir") : tr("&Fechar"));
+    btnRelatorioFechamento->setEnabled(fechado);
     const QList<QWidget *> controles{edtData,
                                      edtDescricao,
                                      rdgTipoSolicitacao,
@@ -364,6 +374,72 @@ void TF_SolicitacaoCompraLoteDetalhe::AjustaControlesSituacao()
             c->setEnabled(true);
     }
     rdgTipoSolicitacao->setEnabled(estado == db::Query::State::Insert);
+}
+
+// ---- Closing and reopening ----
+
+void TF_SolicitacaoCompraLoteDetalhe::btnFecharReabrirClick(QObject *)
+{
+    if (m_edicaoDesligada)
+        return;
+    UiServices &ui = UiServices::instance();
+    if (Q_SolicitacaoCompra->isEmpty()) {
+        ui.message(tr("Náo há itens informados na Solicitação de Compra"), UiServices::Kind::Information, this);
+        return;
+    }
+    if (SituacaoLote() == QLatin1String("F")) {
+        if (!TodasAguardandoAprovacao()) {
+            ui.message(tr("Só é possível reabrir Solicitações de Compra que estejam na situação \"Aguardando Aprovação\"."),
+                       UiServices::Kind::Warning, this);
+            return;
+        }
+        // The situation box and the controls follow the outcome, whatever it is.
+        const std::shared_ptr<void> ajusta(nullptr, [this](void *) { AjustaControlesSituacao(); });
+        if (ui.confirm(tr("Deseja reabrir a Solicitação de Compra?"), UiServices::Buttons::YesNo) != UiServices::mrYes)
+            return;
+        try {
+            m_fechamento->Reabre();
+        } catch (const Abort &) {
+            // Refused on what the database holds now: the list shows it.
+            guard::run([this] { ReabreSolicitacoes(); });
+            throw;
+        }
+        return;
+    }
+    const std::shared_ptr<void> ajusta(nullptr, [this](void *) { AjustaControlesSituacao(); });
+    if (ui.confirm(tr("Deseja fechar a Solicitação de Compra?"), UiServices::Buttons::YesNo) != UiServices::mrYes)
+        return;
+    m_fechamento->Fecha();
+}
+
+bool TF_SolicitacaoCompraLoteDetalhe::TodasAguardandoAprovacao() const
+{
+    db::Query &q = *Q_SolicitacaoCompra;
+    const int aprovado = q.fieldByName(QStringLiteral("APROVADO")).index();
+    const int data = q.fieldByName(QStringLiteral("DATA_APROVACAO")).index();
+    for (int i = 0; i < q.recordCount(); ++i)
+        if (db::textOf(q.valueAt(i, aprovado)) != QLatin1String("P") || !q.valueAt(i, data).isNull())
+            return false;
+    return true;
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::btnRelatorioFechamentoClick(QObject *)
+{
+    const double lote = MainTable->fieldByName(QStringLiteral("ID_SOLICITACAO_LOTE")).asFloat();
+    const QByteArray pdf = RelatorioFechamento::Gravado(lote);
+    if (pdf.isEmpty()) {
+        UiServices::instance().message(tr("Não há relatório de fechamento gravado neste lote."),
+                                       UiServices::Kind::Information, this);
+        return;
+    }
+    TF_VisualizaPdf visualiza(this);
+    visualiza.Abre(pdf, tr("Relatório de fechamento - Lote %1").arg(db::textOf(lote)),
+                   QStringLiteral("Relatorio_Lote_%1.pdf").arg(db::textOf(lote)));
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::Material_Bloqueado(double codigo_material, bool &vResultado)
+{
+    vResultado = MaterialEstaBloqueado(codigo_material);
 }
 
 // ---- Requests ----

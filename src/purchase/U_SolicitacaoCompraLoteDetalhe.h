@@ -3,8 +3,11 @@
 #include "framework/C_DetailGrid5.h"
 
 #include <QHash>
+#include <memory>
 
 class DataSource;
+class FechamentoLote;
+class RelatorioFechamento;
 class DBCheckBox;
 class DBDateEdit;
 class DBEdit;
@@ -64,6 +67,10 @@ public:
     // Tool bar addition: closing and reopening the batch.
     QFrame *Separador_FecharReabrir;
     QToolButton *btnFecharReabrir;
+    // The closing report stored in a closed batch, shown inside the module.
+    QToolButton *btnRelatorioFechamento;
+    // The closing report (its query Q_Relatorio within).
+    RelatorioFechamento *Relatorio;
 
     // Requests
     db::Query *Q_SolicitacaoCompra;
@@ -108,6 +115,13 @@ public:
     // A new request of the batch: numbered, dated and filled from the batch's header.
     virtual void Q_SolicitacaoCompraAfterInsert(db::Query &DataSet);
     void cxGridSolicitacaoCustomDrawCell(int row, const QString &fieldName, CellStyle &style);
+    // Closes the batch (closing user, server time and report, one transaction), or
+    // reopens it while every request still awaits approval.
+    virtual void btnFecharReabrirClick(QObject *Sender);
+    virtual void btnRelatorioFechamentoClick(QObject *Sender);
+
+    // Whether a material is blocked (its latest block-history entry, or its situation).
+    void Material_Bloqueado(double codigo_material, bool &vResultado);
 
     // The batch's requests as this screen last listed them: key and row version in
     // their text form (empty when the list is not open).
@@ -139,6 +153,8 @@ private:
     QString SituacaoLote() const;
     // Enables the header editors and the request buttons for an open or closed batch.
     void AjustaControlesSituacao();
+    // Every request listed awaits approval ("P", no approval time).
+    bool TodasAguardandoAprovacao() const;
     // The header saved (a new batch is inserted) and back in edit state, before any work
     // on its requests.
     void GravaCabecalho();
@@ -161,4 +177,5 @@ private:
     bool m_edicaoDesligada = false;
     // The account column is captioned for a unified chart of accounts (read at each showing).
     bool m_planoUnificado = false;
+    std::unique_ptr<FechamentoLote> m_fechamento;
 };

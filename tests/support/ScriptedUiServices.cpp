@@ -46,6 +46,12 @@ QString ScriptedUiServices::openFileName(QWidget *, const QString &, const QStri
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }
 
+QString ScriptedUiServices::saveFileName(QWidget *, const QString &, const QString &suggestedName, const QString &)
+{
+    lastSuggestedName = suggestedName;
+    return m_files.isEmpty() ? QString() : m_files.dequeue();
+}
+
 bool ScriptedUiServices::shellOpen(const QString &path)
 {
     opened << path;

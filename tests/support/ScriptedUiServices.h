@@ -25,7 +25,7 @@ public:
 
     // Answers for the next questions, in order (mrYes, mrNo, mrCancel).
     void answer(int result) { m_answers.enqueue(result); }
-    // File names for the next file-open dialogs (empty: the user cancels).
+    // File names for the next file-open and file-save dialogs (empty: the user cancels).
     void chooseFile(const QString &path) { m_files.enqueue(path); }
 
     QList<Entry> entries;              // messages and questions, in order
@@ -42,6 +42,9 @@ public:
     void message(const QString &text, Kind kind, QWidget *parent) override;
     int confirm(const QString &text, Buttons buttons, Kind kind, QWidget *parent) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                         const QString &filter) override;
+    QString lastSuggestedName;         // what the last file-save dialog proposed
     bool shellOpen(const QString &path) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
