@@ -155,6 +155,7 @@ private slots:
     void valoresRecusados_data();
     void valoresRecusados();
     void tentativaRecusadaMantemLista();
+    void barraComStringsNaoPadronizadas();
     void filtroSubstituidoOrdemEParametrosMantidos();
     void cancelaNaoMuda();
     void regrasDeEdicao();
@@ -416,6 +417,21 @@ void tst_Filtro::tentativaRecusadaMantemLista()
     // The trial query is left closed, and the dialog is gone.
     QVERIFY(!tela.findChild<TF_FiltroGlobal2 *>());
     QVERIFY(!tela.F_FiltroGlobal2);
+}
+
+// A session reading backslashes as escapes in literals is put back to the standard
+// reading before a value is written: the backslash is still an ordinary character.
+void tst_Filtro::barraComStringsNaoPadronizadas()
+{
+    ModuleFixture f;
+    f.exec(QString::fromUtf8(Materiais));
+    f.exec(QStringLiteral("set standard_conforming_strings = off"));
+    TelaMateriais tela;
+    tela.show();
+    QVERIFY(filtra(tela, {{"E", "descricao", "IGUAL", "PASTA C:\\TEMP", ""}}));
+    QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
+    QCOMPARE(codigos(*tela.MainTable), QList<int>{4});
+    QCOMPARE(f.scalar(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
 }
 
 void tst_Filtro::filtroSubstituidoOrdemEParametrosMantidos()

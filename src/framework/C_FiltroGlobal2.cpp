@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,7 +25,6 @@ namespace {
 
 const QString Nulo = QStringLiteral("NULO");
 const QString Entre = QStringLiteral("ENTRE");
-const QString Dentro = QStringLiteral("DENTRO");
 
 // Widths of a criterion's controls, in pixels, and the gap between them.
 constexpr int LarguraConector = 50, LarguraCampo = 170, LarguraOperador = 120, LarguraValor = 150, Espaco = 4;
@@ -35,6 +35,28 @@ constexpr int MargemPainel = 4;
 struct CriterioInvalido {};
 // A value of a date field that is not a date.
 struct DataInvalida {};
+
+// The operators: the word kept in OPERADOR, the SQL operator written and how the
+// value goes with it.
+enum class Forma { Valor, Contendo, Iniciado, Finalizado, Lista, Intervalo, Nenhum };
+struct OperadorSql {
+    const char *palavra, *sql;
+    Forma forma;
+};
+const OperadorSql OperadoresSql[] = {
+    {"CONTENDO", "LIKE", Forma::Contendo},     {"DENTRO", "IN", Forma::Lista},     {"DIFERENTE", "<>", Forma::Valor},
+    {"ENTRE", "BETWEEN", Forma::Intervalo},    {"FINALIZADO", "LIKE", Forma::Finalizado},
+    {"IGUAL", "=", Forma::Valor},              {"INICIADO", "LIKE", Forma::Iniciado}, {"MAIOR", ">", Forma::Valor},
+    {"MAIOR IGUAL", ">=", Forma::Valor},       {"MENOR", "<", Forma::Valor},       {"MENOR IGUAL", "<=", Forma::Valor},
+    {"NULO", "IS NULL", Forma::Nenhum}};
+
+const OperadorSql *operadorSql(const QString &palavra)
+{
+    for (const OperadorSql &o : OperadoresSql)
+        if (palavra == QLatin1String(o.palavra))
+            return &o;
+    return nullptr;
+}
 
 enum class Tipo { Texto, Data, Numero };
 
@@ -132,10 +154,10 @@ private:
 
 QStringList TF_FiltroGlobal2::Operadores()
 {
-    return {QStringLiteral("CONTENDO"),    QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"),
-            QStringLiteral("ENTRE"),       QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
-            QStringLiteral("INICIADO"),    QStringLiteral("MAIOR"),  QStringLiteral("MAIOR IGUAL"),
-            QStringLiteral("MENOR"),       QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+    QStringList l;
+    for (const OperadorSql &o : OperadoresSql)
+        l << QLatin1String(o.palavra);
+    return l;
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : ScreenForm(parent)
@@ -351,47 +373,23 @@ QString TF_FiltroGlobal2::LinhaDoCriterio(bool primeiro) const
             throw CriterioInvalido();
     }
 
+    const OperadorSql *o = operadorSql(op);
+    if (!o)
+        throw CriterioInvalido();
     // Patterns keep the LIKE wildcards typed; a backslash is an ordinary character.
     const QString semEscape = QStringLiteral(" ESCAPE ''");
-    QString sqlOp, texto;
-    if (op == QLatin1String("CONTENDO")) {
-        sqlOp = QStringLiteral("LIKE");
-        texto = literal(QLatin1Char('%') + v + QLatin1Char('%'), tipo) + semEscape;
-    } else if (op == Dentro) {
-        sqlOp = QStringLiteral("IN");
-        texto = lista(v, tipo);
-    } else if (op == QLatin1String("DIFERENTE")) {
-        sqlOp = QStringLiteral("<>");
-        texto = literal(v, tipo);
-    } else if (op == Entre) {
-        sqlOp = QStringLiteral("BETWEEN");
-        texto = literal(v, tipo) + QStringLiteral(" AND ") + literal(valor("VALOR2"), tipo);
-    } else if (op == QLatin1String("FINALIZADO")) {
-        sqlOp = QStringLiteral("LIKE");
-        texto = literal(QLatin1Char('%') + v, tipo) + semEscape;
-    } else if (op == QLatin1String("IGUAL")) {
-        sqlOp = QStringLiteral("=");
-        texto = literal(v, tipo);
-    } else if (op == QLatin1String("INICIADO")) {
-        sqlOp = QStringLiteral("LIKE");
-        texto = literal(v + QLatin1Char('%'), tipo) + semEscape;
-    } else if (op == QLatin1String("MAIOR")) {
-        sqlOp = QStringLiteral(">");
-        texto = literal(v, tipo);
-    } else if (op == QLatin1String("MAIOR IGUAL")) {
-        sqlOp = QStringLiteral(">=");
-        texto = literal(v, tipo);
-    } else if (op == QLatin1String("MENOR")) {
-        sqlOp = QStringLiteral("<");
-        texto = literal(v, tipo);
-    } else if (op == QLatin1String("MENOR IGUAL")) {
-        sqlOp = QStringLiteral("<=");
-        texto = literal(v, tipo);
-    } else if (op == Nulo) {
-        sqlOp = QStringLiteral("IS NULL");
-    } else {
-        throw CriterioInvalido();
+    const QChar curinga = QLatin1Char('%');
+    QString texto;
+    switch (o->forma) {
+    case Forma::Valor: texto = literal(v, tipo); break;
+    case Forma::Contendo: texto = literal(curinga + v + curinga, tipo) + semEscape; break;
+    case Forma::Iniciado: texto = literal(v + curinga, tipo) + semEscape; break;
+    case Forma::Finalizado: texto = literal(curinga + v, tipo) + semEscape; break;
+    case Forma::Lista: texto = lista(v, tipo); break;
+    case Forma::Intervalo: texto = literal(v, tipo) + QStringLiteral(" AND ") + literal(valor("VALOR2"), tipo); break;
+    case Forma::Nenhum: break;
     }
+    const QString sqlOp = QLatin1String(o->sql);
     return conector + QStringLiteral("  ") + db::quoteIdentifier(campo->nome) + QLatin1Char(' ') + sqlOp
            + QLatin1Char(' ') + texto;
 }
@@ -445,6 +443,10 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
     if (!Q_Criterio->isEmpty())
         Q_Criterio->first();
     OK = false;
+    // Centred on the screen.
+    adjustSize();
+    if (const QScreen *monitor = screen())
+        move(monitor->availableGeometry().center() - rect().center());
     if (exec() != QDialog::Accepted)
         return;
 
