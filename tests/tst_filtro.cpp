@@ -2,6 +2,7 @@
 // every operator and field type, hostile values kept as data, refused criteria that
 // leave the list as it was, the editing rules of the criteria, and the filter on the
 // batch list, whose statement has no markers.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 #include "tst_lote_apoio.h"
 
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -60,6 +60,8 @@ public:
     }
 };
 
+const QString Dialogo = QStringLiteral("F_FiltroGlobal2");
+
 struct Criterio {
     QString conector, campo, operador, valor1, valor2;
 };
@@ -73,41 +75,12 @@ QList<int> codigos(db::Query &q, const char *campo = "codigo")
     return l;
 }
 
-// Runs `abre`, which shows a modal dialog, and `passo` on the dialog once it is up.
-// A dialog that never shows, or is still open after 20 s, fails the test.
-template <class Dialogo>
-bool noDialogo(const std::function<void()> &abre, const std::function<void(Dialogo &)> &passo)
-{
-    bool abriu = false;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<Dialogo *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        abriu = true;
-        // The dialog takes the keyboard, as it does on a desktop.
-        QApplication::setActiveWindow(d);
-        if (!QTest::qWaitForWindowActive(d))
-            QTest::qFail("the dialog did not become the active window", __FILE__, __LINE__);
-        passo(*d);
-        if (d->isVisible())
-            d->reject();
-    });
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    QObject::connect(&guarda, &QTimer::timeout, [] {
-        QTest::qFail("a modal dialog was left open", __FILE__, __LINE__);
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
-    });
-    guarda.start(20000);
-    abre();
-    return abriu;
-}
-
 // The list's filter command (Ctrl+F) with these criteria in the dialog, then OK or Cancela.
 bool filtra(TF_EntryGrid5 &tela, const QList<Criterio> &criterios, bool confirma = true)
 {
-    return noDialogo<TF_FiltroGlobal2>([&] { tela.Filtro1->trigger(); }, [&](TF_FiltroGlobal2 &d) {
+    ModalDriver modal;
+    modal.on<TF_FiltroGlobal2>(Dialogo, confirma ? QStringLiteral("criteria, OK") : QStringLiteral("criteria, Cancela"),
+                               [&](TF_FiltroGlobal2 &d) {
         db::Query &q = *d.Q_Criterio;
         while (!q.isEmpty())
             q.deleteRecord();
@@ -122,6 +95,8 @@ bool filtra(TF_EntryGrid5 &tela, const QList<Criterio> &criterios, bool confirma
         }
         QTest::mouseClick(confirma ? d.B_OK : d.B_Cancela, Qt::LeftButton);
     });
+    modal.run([&] { tela.Filtro1->trigger(); });
+    return modal.problems().isEmpty();
 }
 
 // The list's statement with a condition of these lines.
@@ -480,8 +455,10 @@ void tst_Filtro::cancelaNaoMuda()
     QCOMPARE(codigos(*tela.MainTable), Todos);
     QCOMPARE(tela.Q_Criterio_Filtro2->recordCount(), 0);
     // Esc cancels too.
-    QVERIFY(noDialogo<TF_FiltroGlobal2>([&] { QTest::mouseClick(tela.B_Filtro, Qt::LeftButton); },
-                                        [](TF_FiltroGlobal2 &d) { QTest::keyClick(&d, Qt::Key_Escape); }));
+    ModalDriver modal;
+    modal.on(Dialogo, QStringLiteral("Esc"), [](QWidget &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    modal.run([&] { QTest::mouseClick(tela.B_Filtro, Qt::LeftButton); });
+    QVERIFY(modal.problems().isEmpty());
     QCOMPARE(tela.MainTable->sql(), SqlLista);
     QVERIFY(f.ui->messages().isEmpty());
 }
@@ -500,7 +477,8 @@ void tst_Filtro::regrasDeEdicao()
         d.DBComboBox2->setCurrentIndex(d.DBComboBox2->findData(QLatin1String(op)));
         emit d.DBComboBox2->activated(d.DBComboBox2->currentIndex());
     };
-    QVERIFY(noDialogo<TF_FiltroGlobal2>([&] { QTest::keyClick(&tela, Qt::Key_F, Qt::ControlModifier); }, [&](TF_FiltroGlobal2 &d) {
+    ModalDriver modal;
+    modal.on<TF_FiltroGlobal2>(Dialogo, QStringLiteral("edits criteria, OK"), [&](TF_FiltroGlobal2 &d) {
         db::Query &q = *d.Q_Criterio;
         QVERIFY(q.isEmpty());
         QVERIFY(!d.DBNavigator1->nbDelete->isEnabled());
@@ -568,7 +546,9 @@ void tst_Filtro::regrasDeEdicao()
         QTest::mouseClick(d.DBEdit1, Qt::LeftButton);
         QTest::keyClicks(d.DBEdit1, QStringLiteral("3"));
         QTest::mouseClick(d.B_OK, Qt::LeftButton);
-    }));
+    });
+    modal.run([&] { QTest::keyClick(&tela, Qt::Key_F, Qt::ControlModifier); });
+    QVERIFY(modal.problems().isEmpty());
     QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
     QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
     // Seven "descricao IS NULL" joined with OR (the first connector ignored), then "AND codigo < 3".
@@ -614,13 +594,16 @@ void tst_Filtro::loteSemMarcas()
     l->B_LocalizaClick(l->B_Localiza);
 
     // The kept criteria come back; without any the whole list is back, in its order.
-    QVERIFY(noDialogo<TF_FiltroGlobal2>([&] { l->Filtro1->trigger(); }, [&](TF_FiltroGlobal2 &d) {
+    ModalDriver modal;
+    modal.on<TF_FiltroGlobal2>(Dialogo, QStringLiteral("kept criteria removed, OK"), [&](TF_FiltroGlobal2 &d) {
         QCOMPARE(d.Q_Criterio->recordCount(), 2);
         QCOMPARE(d.DBComboBox1->currentText(), QStringLiteral("desc_origem"));
         while (!d.Q_Criterio->isEmpty())
             d.Q_Criterio->deleteRecord();
         QTest::mouseClick(d.B_OK, Qt::LeftButton);
-    }));
+    });
+    modal.run([&] { l->Filtro1->trigger(); });
+    QVERIFY(modal.problems().isEmpty());
     QCOMPARE(x.linhas(), todas);
     QVERIFY(x.f.errors.isEmpty());
 }

@@ -2,6 +2,7 @@
 // read back from PDF: title, column titles, page numbers, the turn to landscape,
 // columns left out, alignment by field type and kind of grid, hidden columns, the logo
 // fetched once, and the print command's preview.
+#include "ModalDriver.h"
 #include "ModuleFixture.h"
 #include "PdfText.h"
 
@@ -19,7 +20,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -344,35 +344,25 @@ void tst_Listagem::comandoImprimeMostraPreview()
         int paginas = -1;
         QString titulo, arquivo;
         QPrinter::OutputFormat formato = QPrinter::NativeFormat;
-        bool fechada = false;
-        // The preview is looked for until it is up (the click itself runs pending events first).
-        QTimer procura;
-        QObject::connect(&procura, &QTimer::timeout, [&] {
-            auto *dlg = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            procura.stop();
-            if (auto *view = dlg->findChild<QPrintPreviewWidget *>())
+        ModalDriver modal;
+        modal.on<QPrintPreviewDialog>(QStringLiteral("ReportPreview"), QStringLiteral("reads and closes"),
+                                      [&](QPrintPreviewDialog &dlg) {
+            if (auto *view = dlg.findChild<QPrintPreviewWidget *>())
                 paginas = view->pageCount();
-            titulo = dlg->windowTitle();
-            formato = dlg->printer()->outputFormat();
-            arquivo = dlg->printer()->outputFileName();
-            dlg->reject();
-        });
-        procura.start(10);
-        QTimer::singleShot(20000, [&] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                fechada = true;
-                w->close();
-            }
+            titulo = dlg.windowTitle();
+            formato = dlg.printer()->outputFormat();
+            arquivo = dlg.printer()->outputFileName();
+            dlg.reject();
         });
         QApplication::setActiveWindow(&tela);
         QVERIFY(QTest::qWaitForWindowActive(&tela));
-        if (vez == 0)
-            QTest::mouseClick(tela.B_Print, Qt::LeftButton);
-        else
-            QTest::keyClick(&tela, Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(!fechada);
+        modal.run([&] {
+            if (vez == 0)
+                QTest::mouseClick(tela.B_Print, Qt::LeftButton);
+            else
+                QTest::keyClick(&tela, Qt::Key_P, Qt::ControlModifier);
+        });
+        QVERIFY(modal.problems().isEmpty());
         QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
         QCOMPARE(paginas, 2);
         QCOMPARE(titulo, QStringLiteral("Visualização"));
