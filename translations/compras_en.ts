@@ -4,7 +4,7 @@
 <context>
     <name>DBDateEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="381"/>
+        <location filename="../src/framework/DBControls.cpp" line="387"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="281"/>
+        <location filename="../src/framework/DBControls.cpp" line="287"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>The pasted text is not a number: the field accepts numbers only.</translation>
     </message>
@@ -23,6 +23,19 @@
         <location filename="../src/framework/DBGrid.cpp" line="897"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DBNavigator</name>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="94"/>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="95"/>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
     </message>
 </context>
 <context>
@@ -72,7 +85,7 @@
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="839"/>
+        <location filename="../src/framework/Report.cpp" line="843"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
@@ -244,89 +257,89 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="114"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the verification report</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="136"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.h" line="76"/>
+        <location filename="../src/framework/C_EntryGrid5.h" line="77"/>
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
@@ -352,6 +365,130 @@
         <location filename="../src/frame/U_Erro.cpp" line="151"/>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="270"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="271"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>CONTENDO</source>
+        <translation>CONTAINING</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DENTRO</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DIFERENTE</source>
+        <translation>DIFFERENT</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>ENTRE</source>
+        <translation>BETWEEN</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>FINALIZADO</source>
+        <translation>ENDING</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>IGUAL</source>
+        <translation>EQUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>INICIADO</source>
+        <translation>STARTING</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>MAIOR</source>
+        <translation>GREATER</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MAIOR IGUAL</source>
+        <translation>GREATER EQUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR</source>
+        <translation>LESS</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR IGUAL</source>
+        <translation>LESS EQUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>NULO</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="484"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="489"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
     </message>
 </context>
 <context>
@@ -614,6 +751,34 @@
     <message>
         <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="160"/>
         <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="19"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="26"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="42"/>
+        <source> QUIRA - Sistemas Corporativos</source>
+        <translation> QUIRA - Corporate Systems</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="44"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="48"/>
+        <source>Página:</source>
         <translation>Page:</translation>
     </message>
 </context>

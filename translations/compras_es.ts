@@ -4,7 +4,7 @@
 <context>
     <name>DBDateEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="381"/>
+        <location filename="../src/framework/DBControls.cpp" line="387"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="281"/>
+        <location filename="../src/framework/DBControls.cpp" line="287"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>El texto pegado no es un número: el campo acepta solo números.</translation>
     </message>
@@ -23,6 +23,19 @@
         <location filename="../src/framework/DBGrid.cpp" line="897"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DBNavigator</name>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="94"/>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="95"/>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
     </message>
 </context>
 <context>
@@ -72,7 +85,7 @@
         <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="839"/>
+        <location filename="../src/framework/Report.cpp" line="843"/>
         <source>Visualização</source>
         <translation>Vista previa</translation>
     </message>
@@ -244,89 +257,89 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="114"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
         <source>&amp;Pesquisa</source>
         <translation>Bús&amp;queda</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="136"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.h" line="76"/>
+        <location filename="../src/framework/C_EntryGrid5.h" line="77"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
@@ -352,6 +365,130 @@
         <location filename="../src/frame/U_Erro.cpp" line="151"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="270"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="271"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>CONTENDO</source>
+        <translation>CONTENIENDO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DIFERENTE</source>
+        <translation>DIFERENTE</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>ENTRE</source>
+        <translation>ENTRE</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>FINALIZADO</source>
+        <translation>TERMINADO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>IGUAL</source>
+        <translation>IGUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>INICIADO</source>
+        <translation>INICIADO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>MAIOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MAIOR IGUAL</source>
+        <translation>MAYOR IGUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR IGUAL</source>
+        <translation>MENOR IGUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>NULO</source>
+        <translation>NULO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="484"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="489"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
     </message>
 </context>
 <context>
@@ -615,6 +752,34 @@
         <location filename="../src/frame/U_ProcessarContabilizacaoInconsistencia.cpp" line="160"/>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="19"/>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="26"/>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="42"/>
+        <source> QUIRA - Sistemas Corporativos</source>
+        <translation> QUIRA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="44"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="48"/>
+        <source>Página:</source>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>
