@@ -1,5 +1,6 @@
 #include "ModalDriver.h"
 #include "ModuleFixture.h"
+#include "PdfText.h"
 
 #include "db/Error.h"
 #include "db/Query.h"
@@ -11,79 +12,11 @@
 #include <QAbstractButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QString runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &file)
-{
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runTool(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The text of one page (0: every page), as pdftotext reads it.
-QString pdfText(const QString &file, int page = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return runTool(QStringLiteral("pdftotext"), args << file << QStringLiteral("-"));
-}
-
-QString withoutSpaces(QString s)
-{
-    s.remove(QRegularExpression(QStringLiteral("\\s+")));
-    return s;
-}
-
-// Words with their boxes (points from the page's top-left corner).
-struct Word {
-    int page;
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-QList<Word> pdfWords(const QString &file)
-{
-    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    QList<Word> words;
-    int page = 0;
-    static const QRegularExpression re(QStringLiteral(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        words << Word{page, m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()};
-    }
-    return words;
-}
-
-QList<Word> wordsMatching(const QList<Word> &words, const QString &text)
-{
-    QList<Word> out;
-    for (const Word &w : words)
-        if (w.text == text)
-            out << w;
-    return out;
-}
-
-constexpr double PtPerMm = 72.0 / 25.4;
 
 // A report of test rows: a 20 mm header, a 10 mm footer with "Página n de m" and the
 // print date, on A4 with 10 mm margins; with names, 10 mm details of the field NOME.

@@ -8,6 +8,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/C_Form5.h"
 #include "framework/C_PesquisaGlobal5.h"
 
@@ -78,6 +79,8 @@ Tela criaTela(const QString &classe)
         return {std::make_unique<TF_Consult_Form5>(), semNomeados};
     if (classe == QLatin1String("TF_PesquisaGlobal5"))
         return {std::make_unique<TF_PesquisaGlobal5>(), semNomeados};
+    if (classe == QLatin1String("TF_FiltroGlobal2"))
+        return {std::make_unique<TF_FiltroGlobal2>(), semNomeados};
     return {std::make_unique<QWidget>(), semNomeados};
 }
 
@@ -235,6 +238,15 @@ void tst_Translations::textosDasTelas_data()
     linha("TF_PesquisaGlobal5", "RadioMinuscula", "Mi&núsculas", "Mi&núsculas", "&Lowercase");
     linha("TF_PesquisaGlobal5", "ComboBox2#0", "Iniciado", "Comienza con", "Starts with");
     linha("TF_PesquisaGlobal5", "ComboBox2#2", "Contendo", "Contiene", "Contains");
+    // The filter builder: caption, tool strip, headings, connectors and operators (sorted as shown).
+    linha("TF_FiltroGlobal2", ":windowTitle", "Filtro", "Filtro", "Filter");
+    linha("TF_FiltroGlobal2", "B_OK", "&OK", "&Aceptar", "&OK");
+    linha("TF_FiltroGlobal2", "B_Cancela", "&Cancela", "&Cancelar", "&Cancel");
+    linha("TF_FiltroGlobal2", "lblCriterio", "Critério de Seleção", "Criterio de Selección", "Selection Criteria");
+    linha("TF_FiltroGlobal2", "lblValor", "Valor", "Valor", "Value");
+    linha("TF_FiltroGlobal2", "DBComboBox3#1", "OU", "O", "OR");
+    linha("TF_FiltroGlobal2", "DBComboBox2#0", "CONTENDO", "CONTENIENDO", "BETWEEN");
+    linha("TF_FiltroGlobal2", "DBComboBox2#11", "NULO", "TERMINADO", "STARTING");
 }
 
 void tst_Translations::textosDasTelas()

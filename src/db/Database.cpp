@@ -234,6 +234,15 @@ bool Database::inTransaction() const
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
 
+void Database::requireStandardStrings()
+{
+    ensureConnected();
+    const char *on = PQparameterStatus(m_conn, "standard_conforming_strings");
+    if (on && qstrcmp(on, "on") == 0)
+        return;
+    exec(QStringLiteral("SET standard_conforming_strings = on"));
+}
+
 void Database::startTransaction()
 {
     ensureConnected();

@@ -100,6 +100,11 @@ public:
 
     void closeDataSets();
 
+    // Makes the session read '...' literals the SQL-standard way, a backslash being an
+    // ordinary character (standard_conforming_strings on), as every literal that the
+    // module writes into a statement expects. Throws db::Error.
+    void requireStandardStrings();
+
     // Runs one statement with positional parameters ($1, ...); throws db::Error.
     Result exec(const QString &sql, const std::vector<BoundValue> &params = {});
 

@@ -21,6 +21,11 @@ bool isBlankStatement(const QString &sql);
 // Quotes an identifier the SQL way: inside double quotes, an inner double quote doubled.
 QString quoteIdentifier(const QString &name);
 
+// Quotes a text as an SQL string literal: inside single quotes, an inner single quote
+// doubled. Read as written only with standard_conforming_strings on
+// (Database::requireStandardStrings), where a backslash is an ordinary character.
+QString quoteLiteral(const QString &text);
+
 // True for a plain identifier, optionally schema-qualified (letters, digits, '_', '$',
 // not starting with a digit; at most two dots).
 bool isPlainIdentifier(const QString &name);

@@ -1,6 +1,7 @@
 #include "C_EntryGrid5.h"
 
 #include "Abort.h"
+#include "C_FiltroGlobal2.h"
 #include "Construcao.h"
 #include "DBGrid.h"
 #include "DataSource.h"
@@ -172,8 +173,24 @@ void TF_EntryGrid5::B_PrintClick(QObject *)
         MostraListagem(cxGridBandTV, TipoGrade::BandedTableView, titulo);
 }
 
-void TF_EntryGrid5::ExecutaFiltroGlobal2(db::Query &, db::Query &) {}
-void TF_EntryGrid5::MostraListagem(DBGrid *, TipoGrade, const QString &) {}
+void TF_EntryGrid5::ExecutaFiltroGlobal2(db::Query &Tabela, db::Query &Criterios)
+{
+    const std::unique_ptr<TF_FiltroGlobal2> dialogo = std::make_unique<TF_FiltroGlobal2>(this);
+    F_FiltroGlobal2 = dialogo.get();
+    CopiaCriterios(Criterios, *dialogo->Q_Criterio);
+    dialogo->Filtro(Tabela);
+    // Criteria the filter refused are not kept: the next use starts from the last good ones.
+    if (dialogo->OK)
+        CopiaCriterios(*dialogo->Q_Criterio, Criterios);
+}
+
+void TF_EntryGrid5::MostraListagem(DBGrid *Grade, TipoGrade Tipo, const QString &Titulo)
+{
+    const std::unique_ptr<TF_Listagem5> relatorio = std::make_unique<TF_Listagem5>();
+    relatorio->CriaRelatorio(Grade, Tipo);
+    relatorio->QRLabel1->caption = Titulo;
+    relatorio->Preview(this);
+}
 
 void TF_EntryGrid5::B_SairClick(QObject *) { close(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "C_Global_Form5.h"
 #include "DBGrid.h"
+#include "U_Listagem5.h"
 #include "db/Query.h"
 
 #include <QPointer>
@@ -109,17 +110,15 @@ public:
     static void CopiaCriterios(db::Query &Origem, db::Query &Destino);
 
 protected:
-    enum class TipoGrade { Grid, TableView, BandedTableView };
+    using TipoGrade = ::TipoGrade;
 
     // The filter builder (TF_FiltroGlobal2) on Tabela: created owned by the screen and
     // held in F_FiltroGlobal2, given a copy of Criterios (CopiaCriterios), run on Tabela
     // (its Filtro), Criterios taken back when it ends with OK, and released in every
-    // case. Until the module has the filter builder, the filter command does nothing.
+    // case.
     virtual void ExecutaFiltroGlobal2(db::Query &Tabela, db::Query &Criterios);
-    // The listing report (TF_Listagem5) of Grade: created owned by the application
-    // object, built from the grid as its kind asks (CriaRelatorio), titled Titulo
-    // (QRLabel1), previewed and freed in every case. Until the module has the
-    // listing report, the print command shows nothing.
+    // The listing report (TF_Listagem5) of Grade: built from the grid as its kind asks
+    // (CriaRelatorio), titled Titulo (QRLabel1), previewed and freed in every case.
     virtual void MostraListagem(DBGrid *Grade, TipoGrade Tipo, const QString &Titulo);
 
     void retranslateUi() override;

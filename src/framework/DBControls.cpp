@@ -253,6 +253,12 @@ DataControl *dataControlOf(QWidget *widget)
     return nullptr;
 }
 
+void commitFocusedControl(DataSource *source)
+{
+    if (DataControl *c = dataControlOf(QApplication::focusWidget()); c && source && c->dataSource() == source)
+        c->commit();
+}
+
 // ---- DBEdit ----
 
 DBEdit::DBEdit(QWidget *parent) : QLineEdit(parent), DataControl(this)
@@ -652,6 +658,66 @@ void DBMemo::focusInEvent(QFocusEvent *e)
 void DBMemo::focusOutEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusOutEvent(e);
+    focusLeft(e);
+}
+
+// ---- DBComboBox ----
+
+DBComboBox::DBComboBox(QWidget *parent) : QComboBox(parent), DataControl(this)
+{
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (userChanged())
+            emit changed();
+    });
+}
+
+void DBComboBox::setItems(const QStringList &captions, const QStringList &values)
+{
+    clear();
+    for (int i = 0; i < captions.size(); ++i)
+        addItem(captions.at(i), i < values.size() ? values.at(i) : captions.at(i));
+    reload();
+}
+
+QStringList DBComboBox::values() const
+{
+    QStringList l;
+    for (int i = 0; i < count(); ++i)
+        l << itemData(i).toString();
+    return l;
+}
+
+QString DBComboBox::value() const { return currentIndex() < 0 ? QString() : currentData().toString(); }
+
+int DBComboBox::indexOf(const QVariant &value) const
+{
+    const QString wanted = db::textOf(value).trimmed();
+    if (wanted.isEmpty())
+        return -1;
+    for (int i = 0; i < count(); ++i)
+        if (itemData(i).toString() == wanted)
+            return i;
+    return -1;
+}
+
+QString DBComboBox::captionOf(const QVariant &value) const
+{
+    const int i = indexOf(value);
+    return i < 0 ? db::textOf(value) : itemText(i);
+}
+
+void DBComboBox::showField(db::Field *f) { setCurrentIndex(f ? indexOf(f->value()) : -1); }
+
+void DBComboBox::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    focusEntered(e);
+}
+
+void DBComboBox::focusOutEvent(QFocusEvent *e)
+{
+    QComboBox::focusOutEvent(e);
     focusLeft(e);
 }
 

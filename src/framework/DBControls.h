@@ -121,6 +121,9 @@ private:
 
 // The data-aware control under a widget (the focused one, say), or null.
 DataControl *dataControlOf(QWidget *widget);
+// Writes the pending value of the focused control into its field when the control is
+// bound to `source` (before the record it edits is left); throws as commit() does.
+void commitFocusedControl(DataSource *source);
 
 // Edit box bound to a field.
 class DBEdit : public QLineEdit, public DataControl {
@@ -247,6 +250,36 @@ private:
     QList<QRadioButton *> m_buttons;
     QStringList m_values;
     int m_columns = 1;
+};
+
+// Drop-down list bound to a field: each item stands for a value of the field (its
+// caption shown, its value written) and a choice is written at once. A field value
+// that no item has (blanks around it do not count) shows no item. `changed` is emitted
+// after a choice of the user has been written.
+class DBComboBox : public QComboBox, public DataControl {
+    Q_OBJECT
+public:
+    explicit DBComboBox(QWidget *parent = nullptr);
+
+    // Items with their values; without values each caption is its own value.
+    void setItems(const QStringList &captions, const QStringList &values = {});
+    QStringList values() const;
+    // The chosen item's value (empty: none), and the caption of any value.
+    QString value() const;
+    QString captionOf(const QVariant &value) const;
+
+signals:
+    void changed();
+
+protected:
+    void showField(db::Field *field) override;
+    QVariant editedValue() const override { return value(); }
+    bool writesOnExit() const override { return false; }
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    int indexOf(const QVariant &value) const;
 };
 
 // Memo: multi-line text bound to a field, at most maxLength characters (0: no

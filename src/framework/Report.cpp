@@ -830,9 +830,13 @@ bool ReportDocument::print(bool showDialog, QWidget *parent)
     return UiServices::instance().print([this](QPrinter &printer) { render(&printer); }, showDialog, parent);
 }
 
-void ReportDocument::preview(QWidget *parent)
+void ReportDocument::preview(QWidget *parent, const QString &pdfFile)
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (!pdfFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    }
     if (!title.isEmpty())
         printer.setDocName(title);
     QPrintPreviewDialog dlg(&printer, parent);

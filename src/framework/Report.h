@@ -331,8 +331,9 @@ public:
     // To the printer through the UI services, after the print dialog if asked for;
     // false when the user cancelled.
     bool print(bool showDialog = false, QWidget *parent = nullptr);
-    // The print preview (modal), maximised and fitted to the page.
-    void preview(QWidget *parent = nullptr);
+    // The print preview (modal), maximised and fitted to the page. With a PDF file name,
+    // printing from the preview proposes that file rather than a printer.
+    void preview(QWidget *parent = nullptr, const QString &pdfFile = {});
 
     // Pages of the last rendering.
     int pageCount() const { return m_pageCount; }
