@@ -177,6 +177,10 @@ create table quira_mat.material (
   constraint ck_material_xyz check (xyz in ('X', 'Y', 'Z'))
 );
 create index ix_material_nome on quira_mat.material (nome);
+-- "Contains" searches of the material lookup (upper(name) LIKE '%TEXT%'): trigram index.
+create schema quira_trgm;
+create extension pg_trgm with schema quira_trgm;
+create index ix_material_nome_trgm on quira_mat.material using gin (upper(nome) quira_trgm.gin_trgm_ops);
 create index ix_material_grupo on quira_mat.material (codigo_familia, codigo_grupo);
 
 create table quira_mat.conversao_unidade (
@@ -212,7 +216,9 @@ create table quira_mat.historico_bloqueio_material (
 );
 alter sequence quira_mat.sq_historico_bloqueio_material owned by quira_mat.historico_bloqueio_material.id_historico_bloqueio_material;
 create index ix_historico_bloqueio_material on quira_mat.historico_bloqueio_material (codigo_material, id_historico_bloqueio_material);
-create index ix_historico_bloqueio_data on quira_mat.historico_bloqueio_material (codigo_material, data);
+-- The latest entry by date and then key (the material lookup), one probe per material.
+create index ix_historico_bloqueio_data on quira_mat.historico_bloqueio_material
+  (codigo_material, data, id_historico_bloqueio_material) include (tipo);
 
 -- Warehouses that stock a material, with per-warehouse limits.
 create table quira_mat.estoque (
@@ -233,6 +239,12 @@ create index ix_estoque_almoxarifado on quira_mat.estoque (codigo_almoxarifado, 
 
 -- Stock movements: 'E' entry (purchase receipt, initial balance) and 'S' issue
 -- (consumption). CUSTO_UNITARIO is the purchase cost of an entry.
+-- The running columns hold, after each movement in the order (DATA,
+-- ID_MOVIMENTO_ESTOQUE), the stock on hand of the material in the warehouse
+-- (SALDO_ALMOXARIFADO), in the company (SALDO_EMPRESA) and in every company
+-- (SALDO_TOTAL), and the moving average cost in the company and in every company
+-- (CUSTO_MEDIO_EMPRESA, CUSTO_MEDIO_TOTAL). The triggers of
+-- services/quira_mat.sql keep them; nothing else writes them.
 create table quira_mat.movimento_estoque (
   id_movimento_estoque numeric not null default nextval('quira_mat.sq_movimento_estoque'),
   codigo_empresa       numeric not null,
@@ -244,6 +256,11 @@ create table quira_mat.movimento_estoque (
   custo_unitario       numeric(15, 4),
   documento            varchar(60),
   historico            varchar(200),
+  saldo_almoxarifado   numeric,
+  saldo_empresa        numeric,
+  custo_medio_empresa  numeric,
+  saldo_total          numeric,
+  custo_medio_total    numeric,
   constraint pk_movimento_estoque primary key (id_movimento_estoque),
   constraint fk_movimento_estoque_almox foreign key (codigo_almoxarifado, codigo_empresa)
       references quira_mat.almoxarifado (codigo_almoxarifado, codigo_empresa),
@@ -253,8 +270,15 @@ create table quira_mat.movimento_estoque (
   constraint ck_movimento_estoque_custo check (custo_unitario >= 0)
 );
 alter sequence quira_mat.sq_movimento_estoque owned by quira_mat.movimento_estoque.id_movimento_estoque;
-create index ix_movimento_estoque_almox on quira_mat.movimento_estoque (codigo_material, codigo_almoxarifado, data);
-create index ix_movimento_estoque_empresa on quira_mat.movimento_estoque (codigo_material, codigo_empresa, data);
+-- One index per running series, in its order: the latest movement up to a moment
+-- gives the stock or the average cost in one probe, and a period's issues are one
+-- range read from the index alone.
+create index ix_movimento_estoque_almox on quira_mat.movimento_estoque
+  (codigo_material, codigo_almoxarifado, data, id_movimento_estoque) include (saldo_almoxarifado);
+create index ix_movimento_estoque_empresa on quira_mat.movimento_estoque
+  (codigo_material, codigo_empresa, data, id_movimento_estoque) include (tipo_movimento, quantidade, custo_medio_empresa);
+create index ix_movimento_estoque_material on quira_mat.movimento_estoque
+  (codigo_material, data, id_movimento_estoque) include (tipo_movimento, quantidade, custo_medio_total);
 
 ------------------------------------------------------------------------------
 -- Suppliers and purchase orders
@@ -420,6 +444,10 @@ create index ix_solicitacao_compra_fora_lote on quira_mat.solicitacao_compra (da
 create index ix_solicitacao_compra_empresa_data on quira_mat.solicitacao_compra (codigo_empresa, data);
 create index ix_solicitacao_compra_data on quira_mat.solicitacao_compra (data);
 create index ix_solicitacao_compra_material on quira_mat.solicitacao_compra (codigo_material, codigo_empresa);
+-- Requests still open for a material (approved or awaiting approval, not taken up
+-- by a purchase item): the stock panel's pending quantity and the pending view.
+create index ix_solicitacao_compra_pendente on quira_mat.solicitacao_compra (codigo_material, codigo_empresa, data)
+  where aprovado in ('S', 'P') and id_item_compra is null;
 create index ix_solicitacao_compra_processo on quira_mat.solicitacao_compra (ano_processo, numero_processo);
 create trigger tg_solicitacao_compra_versao before insert or update on quira_mat.solicitacao_compra
   for each row execute function quira.versao_registro();

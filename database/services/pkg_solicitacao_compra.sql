@@ -42,7 +42,7 @@ as $$
      and s.aprovado in ('S', 'P')
      and s.id_item_compra is null
      and s.data_baixa is null
-     and coalesce(s.ordem_compra, 0) = 0
+     and s.ordem_compra = 0  -- never null
      and not exists (select 1
                        from quira_mat.ordem_compra o
                       where o.ano_ordem_compra = s.ano_processo
