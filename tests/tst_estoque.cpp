@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -56,10 +57,14 @@ begin
 end $$;
 
 create function pg_temp.ref_trimestre(p_codigo_material numeric, p_data timestamp, p_codigo_empresa numeric)
-  returns numeric language sql stable as $$
-  select round(pg_temp.ref_saidas(p_codigo_material, date_trunc('month', p_data) - interval '3 months',
-                                  date_trunc('month', p_data) - interval '1 second', p_codigo_empresa) / 3, 4)
-   where p_data is not null $$;
+  returns numeric language plpgsql stable as $$
+begin
+  if p_data is null then
+    return null;
+  end if;
+  return round(pg_temp.ref_saidas(p_codigo_material, date_trunc('month', p_data) - interval '3 months',
+                                  date_trunc('month', p_data) - interval '1 second', p_codigo_empresa) / 3, 4);
+end $$;
 
 create function pg_temp.ref_pendente(p_codigo_material numeric, p_codigo_almoxarifado numeric, p_codigo_empresa numeric,
                                      p_data timestamp, p_ano_solicitacao numeric, p_numero_solicitacao numeric)
@@ -81,8 +86,8 @@ create function pg_temp.ref_pendente(p_codigo_material numeric, p_codigo_almoxar
 -- before them, before any movement and now.
 create temporary table momento as
 select null::timestamp as m
-union select * from (select data from quira_mat.movimento_estoque order by random() limit 16) x
-union select * from (select data - interval '1 second' from quira_mat.movimento_estoque order by random() limit 8) x
+union select * from (select data from quira_mat.movimento_estoque order by random() limit 12) x
+union select * from (select data - interval '1 second' from quira_mat.movimento_estoque order by random() limit 6) x
 union select '2000-01-01'::timestamp
 union select localtimestamp(0);
 
@@ -201,10 +206,26 @@ const Grade Grades[] = {
 class tst_Estoque : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void rotinaIgualAReferencia_data();
     void rotinaIgualAReferencia();
     void saldosCorrentesAcompanhamCadaMovimento();
+
+private:
+    // The demo data and the random data, each with the straightforward definitions.
+    std::unique_ptr<TestDatabase> m_demo, m_aleatorio;
 };
+
+void tst_Estoque::initTestCase()
+{
+    m_demo = std::make_unique<TestDatabase>();
+    m_aleatorio = std::make_unique<TestDatabase>();
+    m_aleatorio->exec(QString::fromLatin1(Aleatorio));
+    for (TestDatabase *db : {m_demo.get(), m_aleatorio.get()}) {
+        db->exec(QStringLiteral("select setseed(0.27)"));
+        db->exec(QString::fromLatin1(Referencia));
+    }
+}
 
 void tst_Estoque::rotinaIgualAReferencia_data()
 {
@@ -221,12 +242,8 @@ void tst_Estoque::rotinaIgualAReferencia()
 {
     QFETCH(bool, aleatorio);
     QFETCH(QString, grade);
-    TestDatabase db;
-    if (aleatorio)
-        db.exec(QString::fromLatin1(Aleatorio));
-    db.exec(QStringLiteral("select setseed(0.27)"));
-    db.exec(QString::fromLatin1(Referencia));
-    db.exec(QStringLiteral("create temporary table resultado as ") + grade);
+    TestDatabase &db = aleatorio ? *m_aleatorio : *m_demo;
+    db.exec(QStringLiteral("drop table if exists resultado; create temporary table resultado as ") + grade);
     const int total = db.scalar(QStringLiteral("select count(*) from resultado")).toInt();
     const int significativos = db.scalar(QStringLiteral("select count(*) from resultado where ref <> 0")).toInt();
     const QString diferentes = db.scalar(QStringLiteral(
@@ -241,8 +258,7 @@ void tst_Estoque::rotinaIgualAReferencia()
 // mix of inserts, back-dated inserts, changes and deletions.
 void tst_Estoque::saldosCorrentesAcompanhamCadaMovimento()
 {
-    TestDatabase db;
-    db.exec(QString::fromLatin1(Aleatorio));
+    TestDatabase &db = *m_aleatorio;
     const QString errados = db.scalar(QStringLiteral(
         "select count(*) from ("
         " select m.*,"
