@@ -203,6 +203,16 @@ void BM_Verificacao(benchmark::State &state, bool bruta)
     state.counters["material"] = ctx().material;
 }
 
+// Each statement of the check and the panel on its own (raw).
+void BM_Etapa(benchmark::State &state)
+{
+    const Instrucao i = verificacao().at(std::size_t(state.range(0)));
+    const apoio::Comando c = comando(i);
+    for (auto _ : state)
+        c.executa(ctx().c.conn);
+    state.SetLabel(i.nome);
+}
+
 void BM_Pesquisa(benchmark::State &state, bool bruta)
 {
     const Instrucao i = pesquisas().at(std::size_t(state.range(0)));
@@ -229,8 +239,9 @@ void BM_Pendentes(benchmark::State &state, bool bruta)
 
 BENCHMARK_CAPTURE(BM_Verificacao, query, false)->Apply([](auto *b) { apoio::porExecucao(b, 100); });
 BENCHMARK_CAPTURE(BM_Verificacao, libpq, true)->Apply([](auto *b) { apoio::porExecucao(b, 100); });
-BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 2)->Apply([](auto *b) { apoio::porExecucao(b, 30); });
-BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 2)->Apply([](auto *b) { apoio::porExecucao(b, 30); });
+BENCHMARK(BM_Etapa)->DenseRange(0, 4)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
+BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 2)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
+BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 2)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
 BENCHMARK_CAPTURE(BM_Pendentes, query, false)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 BENCHMARK_CAPTURE(BM_Pendentes, libpq, true)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 

@@ -167,18 +167,21 @@ select h.codigo_material, case when k % 2 = 1 then 'B' else 'D' end,
  order by h.inicio + k * interval '37 days', h.codigo_material;
 
 -- Rights: each demo login gets a share of the new groups (ana the most), and 300
--- other purchasing users twenty groups each.
+-- other purchasing users twenty groups each. The choice is a hash of group and user
+-- (a random() that depends on neither would be drawn once per user).
 insert into quira_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario, solicita_compra)
-select g.codigo_familia, g.codigo_grupo, u.usuario, case when random() < 0.05 then 0 else 1 end
+select g.codigo_familia, g.codigo_grupo, u.usuario,
+       case when abs(hashtext(g.n || '/' || u.usuario)) % 100 < 5 then 0 else 1 end
   from erp_grupo g
- cross join (values ('ana', 0.6), ('bruno', 0.3), ('carla', 0.1), ('diego', 0.05), ('eduardo', 0.2)) u (usuario, parte)
- where random() < u.parte;
+ cross join (values ('ana', 60), ('bruno', 30), ('carla', 10), ('diego', 5), ('eduardo', 20)) u (usuario, parte)
+ cross join lateral (select abs(hashtext(u.usuario || '/' || g.n)) % 100 as h) h
+ where h.h < u.parte;
 
 insert into quira_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario, solicita_compra)
-select distinct on (g.codigo_familia, g.codigo_grupo, u.usuario) g.codigo_familia, g.codigo_grupo, u.usuario, 1
-  from (select 'comprador' || lpad(i::text, 3, '0') as usuario from generate_series(1, 300) i) u
+select distinct g.codigo_familia, g.codigo_grupo, 'comprador' || lpad(i::text, 3, '0'), 1
+  from generate_series(1, 300) i
  cross join generate_series(1, 20) k
-  join erp_grupo g on g.n = 1 + floor(random() * (select count(*) from erp_grupo))::int;
+  join erp_grupo g on g.n = 1 + abs(hashtext(i || '/' || k)) % (select count(*) from erp_grupo);
 
 ------------------------------------------------------------------------------
 -- Stock movements over the years, in date order. The stock records are ranked
@@ -327,7 +330,12 @@ update quira_mat.solicitacao_compra s
 
 commit;
 
-analyze;
+-- Statements of the screens are short and planned with their values; compiling them
+-- (JIT) costs seconds once their cost estimate passes jit_above_cost on tables this
+-- size, so an ERP database of this size runs without it.
+select format('alter database %I set jit = off', current_database()) \gexec
+
+vacuum analyze;
 
 select (select count(*) from quira_mat.material) as materiais,
        (select count(*) from quira_mat.estoque) as estoques,

@@ -1,5 +1,5 @@
 // The stock routines of the ERP database (stock on hand, issues, average cost, average
-// quarterly consumption, pending request quantity) against their straightforward
+// quarterly consumption, pending request and order quantities, latest price) against their straightforward
 // computation from the movements and requests, on the demo data and on seeded random
 // data written through inserts, back-dated inserts, changes and deletions (which the
 // running figures of the movements must follow).
@@ -82,6 +82,25 @@ create function pg_temp.ref_pendente(p_codigo_material numeric, p_codigo_almoxar
      and (p_ano_solicitacao is null or p_numero_solicitacao is null
           or s.ano_solicitacao <> p_ano_solicitacao or s.numero_solicitacao <> p_numero_solicitacao) $$;
 
+create function pg_temp.ref_oc_pendente(p_codigo_material numeric, p_codigo_empresa numeric)
+  returns numeric language sql stable as $$
+  select coalesce(sum(greatest(i.quantidade - i.quantidade_recebida, 0)), 0)
+    from quira_mat.item_ordem_compra i
+    join quira_mat.ordem_compra o on o.ano_ordem_compra = i.ano_ordem_compra and o.numero_ordem_compra = i.numero_ordem_compra
+   where i.codigo_material = p_codigo_material and o.situacao = 'A'
+     and (coalesce(p_codigo_empresa, 0) = 0 or o.codigo_empresa = p_codigo_empresa) $$;
+
+create function pg_temp.ref_ultima_compra(p_codigo_material numeric, p_data timestamp, p_codigo_empresa numeric)
+  returns numeric language sql stable as $$
+  select i.valor_unitario
+    from quira_mat.item_ordem_compra i
+    join quira_mat.ordem_compra o on o.ano_ordem_compra = i.ano_ordem_compra and o.numero_ordem_compra = i.numero_ordem_compra
+   where i.codigo_material = p_codigo_material and o.situacao <> 'C'
+     and (coalesce(p_codigo_empresa, 0) = 0 or o.codigo_empresa = p_codigo_empresa)
+     and (p_data is null or o.data_emissao < date_trunc('day', p_data) + interval '1 day')
+   order by o.data_emissao desc, o.ano_ordem_compra desc, o.numero_ordem_compra desc, i.item desc
+   limit 1 $$;
+
 -- Moments to ask about: none (everything), exact times of movements, a second
 -- before them, before any movement and now.
 create temporary table momento as
@@ -156,12 +175,27 @@ select a.codigo_empresa, e.codigo_material, round((1 + 50 * random())::numeric, 
   from quira_mat.estoque e
   join quira_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado
  cross join generate_series(1, 8);
+
+insert into quira_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor,
+       data_emissao, situacao)
+select 2001, 100 + i, (array[1, 2, 3])[1 + i % 3], 1,
+       date_trunc('day', localtimestamp(0) - interval '300 days' * random()) + interval '10 hours',
+       (array['A', 'E', 'C', 'A'])[1 + floor(random() * 4)::int]
+  from generate_series(1, 60) i;
+insert into quira_mat.item_ordem_compra (ano_ordem_compra, numero_ordem_compra, item, codigo_material, quantidade,
+       quantidade_recebida, valor_unitario)
+select 2001, 100 + i, k, m.codigo_material, 10 + k, floor(random() * 15), round((1 + 99 * random())::numeric, 4)
+  from generate_series(1, 60) i
+ cross join generate_series(1, 4) k
+ cross join lateral (select codigo_material from quira_mat.estoque where i + k > 0 order by random() limit 1) m;
 )SQL";
 
-// Each routine over a grid of arguments: columns novo (the routine) and ref.
+// Each routine over a grid of arguments: columns novo (the routine) and ref; at least
+// `minimo` answers.
 struct Grade {
     const char *funcao;
     const char *sql;
+    int minimo = 500;
 };
 const Grade Grades[] = {
     {"estoque_atual_almoxarifado",
@@ -199,6 +233,14 @@ const Grade Grades[] = {
      " cross join lateral (select null::numeric ano, null::numeric num"
      "                     union all (select ano_solicitacao, numero_solicitacao from quira_mat.solicitacao_compra z"
      "                                 where z.codigo_material = p.codigo_material order by 2 desc limit 2)) s"},
+    {"quantidade_pendente",
+     "select pkg_ordem_compra.quantidade_pendente(p.codigo_material, x.e) novo,"
+     "       pg_temp.ref_oc_pendente(p.codigo_material, x.e) ref"
+     "  from (select distinct codigo_material from quira_mat.estoque) p cross join empresa x", 100},
+    {"valor_ultima_compra",
+     "select pkg_solicitacao_compra.valor_ultima_compra(p.codigo_material, t.m, x.e) novo,"
+     "       pg_temp.ref_ultima_compra(p.codigo_material, t.m, x.e) ref"
+     "  from (select distinct codigo_material from quira_mat.estoque) p cross join momento t cross join empresa x"},
 };
 
 } // namespace
@@ -231,9 +273,11 @@ void tst_Estoque::rotinaIgualAReferencia_data()
 {
     QTest::addColumn<bool>("aleatorio");
     QTest::addColumn<QString>("grade");
+    QTest::addColumn<int>("minimo");
     for (bool aleatorio : {false, true})
         for (const Grade &g : Grades)
-            QTest::addRow("%s, %s", g.funcao, aleatorio ? "aleatório" : "demo") << aleatorio << QString::fromLatin1(g.sql);
+            QTest::addRow("%s, %s", g.funcao, aleatorio ? "aleatório" : "demo")
+                << aleatorio << QString::fromLatin1(g.sql) << g.minimo;
 }
 
 // Every answer of the routine, as text (value and scale), is the straightforward one;
@@ -242,6 +286,7 @@ void tst_Estoque::rotinaIgualAReferencia()
 {
     QFETCH(bool, aleatorio);
     QFETCH(QString, grade);
+    QFETCH(int, minimo);
     TestDatabase &db = aleatorio ? *m_aleatorio : *m_demo;
     db.exec(QStringLiteral("drop table if exists resultado; create temporary table resultado as ") + grade);
     const int total = db.scalar(QStringLiteral("select count(*) from resultado")).toInt();
@@ -250,7 +295,7 @@ void tst_Estoque::rotinaIgualAReferencia()
         "select string_agg(coalesce(novo::text, 'null') || ' <> ' || coalesce(ref::text, 'null'), '; ')"
         "  from (select * from resultado where novo::text is distinct from ref::text limit 5) d"));
     QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes));
-    QVERIFY2(total >= 500, qPrintable(QString::number(total)));
+    QVERIFY2(total >= minimo, qPrintable(QString::number(total)));
     QVERIFY2(significativos * 10 >= total, qPrintable(QStringLiteral("%1 of %2").arg(significativos).arg(total)));
 }
 

@@ -182,6 +182,9 @@ create schema quira_trgm;
 create extension pg_trgm with schema quira_trgm;
 create index ix_material_nome_trgm on quira_mat.material using gin (upper(nome) quira_trgm.gin_trgm_ops);
 create index ix_material_grupo on quira_mat.material (codigo_familia, codigo_grupo);
+-- How many materials are stock materials (the lookups' "nvl(aplicacao_direta,0) = 0"):
+-- without it the planner takes that condition for a rare one.
+create statistics st_material_aplicacao_direta on (coalesce(aplicacao_direta, 0)) from quira_mat.material;
 
 create table quira_mat.conversao_unidade (
   codigo_material          numeric not null,
@@ -305,6 +308,8 @@ create table quira_mat.ordem_compra (
   constraint ck_ordem_compra_situacao check (situacao in ('A', 'E', 'C'))
 );
 create index ix_ordem_compra_empresa on quira_mat.ordem_compra (codigo_empresa, data_emissao);
+-- Open orders (pending quantities of the stock panel).
+create index ix_ordem_compra_aberta on quira_mat.ordem_compra (codigo_empresa) where situacao = 'A';
 
 create table quira_mat.item_ordem_compra (
   id_item_compra        numeric not null default nextval('quira_mat.sq_item_compra'),
@@ -328,7 +333,9 @@ create table quira_mat.item_ordem_compra (
   constraint ck_item_ordem_compra_valor check (valor_unitario >= 0)
 );
 alter sequence quira_mat.sq_item_compra owned by quira_mat.item_ordem_compra.id_item_compra;
-create index ix_item_ordem_compra_material on quira_mat.item_ordem_compra (codigo_material);
+-- A material's order items with what the stock panel reads of them.
+create index ix_item_ordem_compra_material on quira_mat.item_ordem_compra (codigo_material)
+  include (ano_ordem_compra, numero_ordem_compra, item, quantidade, quantidade_recebida, valor_unitario);
 
 ------------------------------------------------------------------------------
 -- Batches of purchase requests
@@ -435,9 +442,11 @@ create table quira_mat.solicitacao_compra (
   constraint ck_solicitacao_compra_aprovado check (aprovado in ('P', 'S', 'N'))
 );
 alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao_compra.id_solicitacao_compra;
--- A batch's requests in key order (its summary and first request); the requests made
--- outside batches by date, so the batch list reads only the period it shows.
+-- A batch's requests in key order with what the batch list reads of them (its summary
+-- and first request, from the index alone); the requests made outside batches by
+-- date, so the batch list reads only the period it shows.
 create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote, id_solicitacao_compra)
+  include (codigo_material, aprovado, ordem_compra, data_baixa, numero_processo, data_aprovacao, autorizante)
   where id_solicitacao_lote is not null;
 create index ix_solicitacao_compra_fora_lote on quira_mat.solicitacao_compra (data, codigo_empresa)
   where id_solicitacao_lote is null;
@@ -447,6 +456,8 @@ create index ix_solicitacao_compra_material on quira_mat.solicitacao_compra (cod
 -- Requests still open for a material (approved or awaiting approval, not taken up
 -- by a purchase item): the stock panel's pending quantity and the pending view.
 create index ix_solicitacao_compra_pendente on quira_mat.solicitacao_compra (codigo_material, codigo_empresa, data)
+  include (codigo_almoxarifado, quantidade, data_baixa, ordem_compra, ano_processo, numero_processo,
+           ano_solicitacao, numero_solicitacao)
   where aprovado in ('S', 'P') and id_item_compra is null;
 create index ix_solicitacao_compra_processo on quira_mat.solicitacao_compra (ano_processo, numero_processo);
 create trigger tg_solicitacao_compra_versao before insert or update on quira_mat.solicitacao_compra

@@ -7,7 +7,10 @@
 -- all companies), so a question reads the latest movement up to that moment
 -- instead of summing or walking the material's whole history. Issues of a
 -- period are one range read of an index. Each routine has one branch per case
--- (company given or not), so that every plan it caches uses an index range.
+-- (company given or not), so that every plan uses an index range; the routines
+-- whose cost depends on how busy the material is are planned for the values of
+-- each call (plan_cache_mode), as a plan made for an average material misleads on
+-- a busy one.
 
 -- One step of the moving average cost: the state (balance, cost) after a
 -- movement. Each entry with a cost re-weighs the cost of the balance on hand
@@ -255,6 +258,7 @@ create function quira_mat.saidas(p_codigo_material numeric,
   returns numeric
   language plpgsql stable
   set search_path = pg_catalog, pg_temp
+  set plan_cache_mode = force_custom_plan
 as $$
 declare
   v_quantidade numeric;
