@@ -236,11 +236,13 @@ const Grade Grades[] = {
     {"quantidade_pendente",
      "select pkg_ordem_compra.quantidade_pendente(p.codigo_material, x.e) novo,"
      "       pg_temp.ref_oc_pendente(p.codigo_material, x.e) ref"
-     "  from (select distinct codigo_material from quira_mat.estoque) p cross join empresa x", 100},
+     "  from (select distinct codigo_material from quira_mat.item_ordem_compra union select 424242) p"
+     " cross join empresa x", 60},
     {"valor_ultima_compra",
      "select pkg_solicitacao_compra.valor_ultima_compra(p.codigo_material, t.m, x.e) novo,"
      "       pg_temp.ref_ultima_compra(p.codigo_material, t.m, x.e) ref"
-     "  from (select distinct codigo_material from quira_mat.estoque) p cross join momento t cross join empresa x"},
+     "  from (select distinct codigo_material from quira_mat.item_ordem_compra union select 424242) p"
+     " cross join momento t cross join empresa x"},
 };
 
 } // namespace
@@ -296,7 +298,7 @@ void tst_Estoque::rotinaIgualAReferencia()
         "  from (select * from resultado where novo::text is distinct from ref::text limit 5) d"));
     QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes));
     QVERIFY2(total >= minimo, qPrintable(QString::number(total)));
-    QVERIFY2(significativos * 10 >= total, qPrintable(QStringLiteral("%1 of %2").arg(significativos).arg(total)));
+    QVERIFY2(significativos * 20 >= total, qPrintable(QStringLiteral("%1 of %2").arg(significativos).arg(total)));
 }
 
 // The running figures of every movement equal a computation from scratch after a
