@@ -91,6 +91,7 @@ QStringList bloqueio()
 // names) and the stock panel's, for the busy material in its default warehouse.
 std::vector<Instrucao> verificacao()
 {
+    ctx(); // the connection first
     const auto material = [](const char *p) {
         return [p](db::Query &q) { q.paramByName(QLatin1String(p)).setAsFloat(ctx().material); };
     };
@@ -135,14 +136,19 @@ const QString Contendo = QStringLiteral("WHERE Upper(\"Descrição\") LIKE :VALO
 
 std::vector<Instrucao> pesquisas()
 {
-    const auto valor = [](db::Query &q) { q.paramByName(QStringLiteral("VALOR_PESQUISA")).setAsString(QStringLiteral("%ROLAMENTO%")); };
+    ctx(); // the connection first
+    const auto valor = [](const char *v) {
+        return [v](db::Query &q) { q.paramByName(QStringLiteral("VALOR_PESQUISA")).setAsString(QString::fromUtf8(v)); };
+    };
     return {{"pesquisa: abertura inteira", pesquisa(), {}},
             {"pesquisa: primeira tela (100 linhas)", pesquisa({}, QStringLiteral("LIMIT 100")), {}},
-            {"pesquisa: Contendo ROLAMENTO", pesquisa(Contendo), valor}};
+            {"pesquisa: Contendo ROLAMENTO", pesquisa(Contendo), valor("%ROLAMENTO%")},
+            {"pesquisa: Contendo ROLAMENTO DE ESFERAS", pesquisa(Contendo), valor("%ROLAMENTO DE ESFERAS%")}};
 }
 
 Instrucao pendentes()
 {
+    ctx(); // the connection first
     return {"Q_SolicitacoesPendentes", SqlMaterial::solicitacoesPendentes(), [](db::Query &q) {
                 const Contexto &x = ctx();
                 q.paramByName(QStringLiteral("p_codigo_material")).setAsFloat(x.material);
@@ -240,8 +246,8 @@ void BM_Pendentes(benchmark::State &state, bool bruta)
 BENCHMARK_CAPTURE(BM_Verificacao, query, false)->Apply([](auto *b) { apoio::porExecucao(b, 100); });
 BENCHMARK_CAPTURE(BM_Verificacao, libpq, true)->Apply([](auto *b) { apoio::porExecucao(b, 100); });
 BENCHMARK(BM_Etapa)->DenseRange(0, 4)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
-BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 2)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
-BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 2)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
+BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
+BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
 BENCHMARK_CAPTURE(BM_Pendentes, query, false)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 BENCHMARK_CAPTURE(BM_Pendentes, libpq, true)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 
