@@ -253,7 +253,7 @@ BENCHMARK_CAPTURE(BM_Pendentes, libpq, true)->Arg(1)->Arg(0)->Apply([](auto *b) 
 
 void explica()
 {
-    std::printf("material %g, warehouse %g, company %g, request %g/%g\n\n", ctx().material, ctx().almoxarifado,
+    std::printf("material %.0f, warehouse %.0f, company %.0f, request %.0f/%.0f\n\n", ctx().material, ctx().almoxarifado,
                 ctx().empresa, ctx().ano, ctx().numero);
     for (const Instrucao &i : verificacao())
         comando(i).explica(ctx().c.conn, i.nome);
