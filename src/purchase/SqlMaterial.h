@@ -14,7 +14,9 @@ namespace SqlMaterial {
 // latest by date and then by key, is not a block. `somenteEstoque` (type "Estoque")
 // leaves out direct-application materials. In write-off mode only the materials
 // stocked in the warehouse bound to :codigo_almoxarifado are listed (null lists
-// none: see numeroDigitado).
+// none: see numeroDigitado). The lookup dialog keeps a parameter's value across its
+// own texts, so the caller binds it on the dialog's Query before Open:
+//   Query->setSql(sql); Query->paramByName("codigo_almoxarifado").setValue(numeroDigitado(texto));
 //
 // The name order comes from ix_material_nome, every other condition is one probe
 // per material, so the first screenful does not depend on the catalogue's size;
