@@ -184,7 +184,7 @@ create index ix_material_nome_trgm on quira_mat.material using gin (upper(nome) 
 create index ix_material_grupo on quira_mat.material (codigo_familia, codigo_grupo);
 -- How many materials are stock materials (the lookups' "nvl(aplicacao_direta,0) = 0"):
 -- without it the planner takes that condition for a rare one.
-create statistics st_material_aplicacao_direta on (coalesce(aplicacao_direta, 0)) from quira_mat.material;
+create statistics quira_mat.st_material_aplicacao_direta on (coalesce(aplicacao_direta, 0)) from quira_mat.material;
 
 create table quira_mat.conversao_unidade (
   codigo_material          numeric not null,
