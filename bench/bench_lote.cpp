@@ -1,67 +1,37 @@
-// Search of the batch list (MainTable of TF_SolicitacaoCompraLote) on scale data, against
-// a plain count of the same company's requests over the same period in the same run.
+// Search of the batch list (MainTable of TF_SolicitacaoCompraLote) on scale data, through
+// db::Query as the screen runs it and raw through libpq, beside a plain count of the same
+// company's requests over the same period, in the same run.
 //
 // Prepare the data once (bench/README.md):
-//   bench/prepara_volume.sh                 # quira_bench, cloned from quira_template
+//   bench/prepara_volume.sh                 # quira_bench (121 000 requests)
+//   bench/prepara_volume.sh --erp           # quira_erp (1 million requests)
 // Run:
 //   eval "$(scripts/pg env)"
-//   build/bench/bench_lote                  # timings
+//   build/bench/bench_lote                  # timings (mean, median, p95, max)
 //   build/bench/bench_lote --explain        # EXPLAIN (ANALYZE, BUFFERS) of the searches
-// QUIRA_BENCH_DB names another database; QUIRA_BENCH_EMPRESA another company (default 1).
+// QUIRA_BENCH_DB names the database (quira_erp for the large one); QUIRA_BENCH_EMPRESA
+// another company (default 1).
 
-#include "db/Database.h"
-#include "db/Error.h"
-#include "db/Query.h"
-#include "db/SqlText.h"
+#include "apoio.h"
 #include "purchase/SqlSolicitacaoLote.h"
-
-#include <benchmark/benchmark.h>
-#include <libpq-fe.h>
-
-#include <QDateTime>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
 
-struct Conexao {
-    PGconn *conn = nullptr;
-    std::unique_ptr<db::Database> database;
-    QDateTime hoje;
+struct Contexto {
+    apoio::Conexao c{"quira_bench"};
     double empresa = 1;
-
-    Conexao()
+    QDateTime hoje = c.hoje;
+    PGconn *conn = c.conn;
+    Contexto()
     {
-        const char *nome = std::getenv("QUIRA_BENCH_DB");
-        const QByteArray info = QByteArray("dbname=") + (nome && *nome ? nome : "quira_bench");
-        conn = PQconnectdb(info.constData());
-        if (PQstatus(conn) != CONNECTION_OK) {
-            std::fprintf(stderr, "bench_lote: %s\n(run bench/prepara_volume.sh and eval \"$(scripts/pg env)\")\n",
-                         PQerrorMessage(conn));
-            std::exit(2);
-        }
         if (const char *e = std::getenv("QUIRA_BENCH_EMPRESA"))
             empresa = std::atof(e);
-        database = std::make_unique<db::Database>();
-        database->setAliasName(QStringLiteral("Data_Base"));
-        database->attach(conn);
-        db::Query q;
-        q.setSql(QStringLiteral("select date_trunc('day', localtimestamp(0)) hoje"));
-        q.open();
-        hoje = q.fieldByName(QStringLiteral("hoje")).asDateTime();
-    }
-    ~Conexao()
-    {
-        database->detach();
-        PQfinish(conn);
     }
 };
 
-Conexao &conexao()
+Contexto &conexao()
 {
-    static Conexao c;
+    static Contexto c;
     return c;
 }
 
@@ -69,7 +39,7 @@ Conexao &conexao()
 // Aprovação", "Aprovadas", "Em Compras"), write-off mode off.
 void parametrosLista(db::Query &q, int dias)
 {
-    Conexao &c = conexao();
+    Contexto &c = conexao();
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(c.empresa);
     q.paramByName(QStringLiteral("UTILIZA_BAIXA")).setAsInteger(0);
     q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(c.hoje.addDays(-dias));
@@ -83,7 +53,7 @@ void parametrosLista(db::Query &q, int dias)
 // Baseline: how many requests the company made in the period.
 void parametrosContagem(db::Query &q, int dias)
 {
-    Conexao &c = conexao();
+    Contexto &c = conexao();
     q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(c.empresa);
     q.paramByName(QStringLiteral("data_inicial")).setAsDate(c.hoje.addDays(-dias));
     q.paramByName(QStringLiteral("data_final")).setAsDate(c.hoje);
@@ -98,16 +68,21 @@ const QStringList &sqlContagem()
     return s;
 }
 
-void BM_ListaLote(benchmark::State &state)
+void BM_ListaLote(benchmark::State &state, bool bruta)
 {
     db::Query q;
     q.setSql(SqlSolicitacaoLote::lista());
     parametrosLista(q, int(state.range(0)));
+    const apoio::Comando c(q);
     int linhas = 0;
     for (auto _ : state) {
-        q.close();
-        q.open();
-        linhas = q.recordCount();
+        if (bruta) {
+            linhas = c.executa(conexao().conn);
+        } else {
+            q.close();
+            q.open();
+            linhas = q.recordCount();
+        }
     }
     state.counters["linhas"] = linhas;
 }
@@ -126,52 +101,23 @@ void BM_ContagemPeriodo(benchmark::State &state)
     state.counters["solicitacoes"] = n;
 }
 
-BENCHMARK(BM_ContagemPeriodo)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListaLote)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContagemPeriodo)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 30); });
+BENCHMARK_CAPTURE(BM_ListaLote, query, false)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
+BENCHMARK_CAPTURE(BM_ListaLote, libpq, true)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 
 // EXPLAIN (ANALYZE, BUFFERS) of the list's search, with the statement and the
 // parameter values exactly as the screen sends them.
-void explica(int dias)
+void explica()
 {
-    db::Query q;
-    q.setSql(SqlSolicitacaoLote::lista());
-    parametrosLista(q, dias);
-    const db::ParsedSql p = db::parseNamedParameters(q.sqlText());
-    std::vector<db::BoundValue> valores;
-    for (const QString &nome : p.names) {
-        db::Param &par = q.paramByName(nome);
-        valores.push_back({par.value(), par.type()});
+    for (int dias : {30, 365}) {
+        db::Query q;
+        q.setSql(SqlSolicitacaoLote::lista());
+        parametrosLista(q, dias);
+        const QByteArray titulo = QStringLiteral("MainTable, %1 days, company %2").arg(dias).arg(conexao().empresa).toUtf8();
+        apoio::Comando(q).explica(conexao().conn, titulo.constData());
     }
-    db::Result r = conexao().database->exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + p.text, valores);
-    std::printf("=== MainTable, %d days, company %g\n", dias, conexao().empresa);
-    for (int i = 0; i < r.rows(); ++i)
-        std::printf("%s\n", PQgetvalue(r.get(), i, 0));
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--explain") == 0) {
-            try {
-                explica(30);
-                explica(365);
-            } catch (const db::Error &e) {
-                std::fprintf(stderr, "bench_lote: %s\n", qPrintable(e.message()));
-                return 1;
-            }
-            return 0;
-        }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "bench_lote: %s\n", qPrintable(e.message()));
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return apoio::principal(argc, argv, explica); }

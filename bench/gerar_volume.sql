@@ -7,8 +7,8 @@
 --   psql -v ON_ERROR_STOP=1 -d quira_bench -f bench/gerar_volume.sql
 --   psql ... -v lotes=20000 -v dias=1100 -f bench/gerar_volume.sql   (other sizes)
 --
--- Defaults: 10 000 batches with 10 requests each on average (0 to 20; about 4% have
--- none, the "incomplete" ones), 20 000 requests made outside batches, spread over
+-- Defaults: 10 000 batches with 10 requests each on average (0 to 20, por_lote; about
+-- 4% have none, the "incomplete" ones), 20 000 requests made outside batches, spread over
 -- 800 days up to today. Older requests are mostly bought or written off, recent ones
 -- mostly awaiting approval; rows go in in date order, as an ERP accumulates them.
 -- The random choices are seeded, so two runs give the same data.
@@ -25,6 +25,17 @@
 \if :{?dias}
 \else
   \set dias 800
+\endif
+-- Requests per batch: 1 to por_lote (a batch in 25 has none).
+\if :{?por_lote}
+\else
+  \set por_lote 20
+\endif
+-- Materials are picked with probability falling with their code's rank raised to
+-- this power (1: every material alike; 2: the first codes are the busy ones).
+\if :{?concentracao}
+\else
+  \set concentracao 1
 \endif
 
 set client_min_messages = warning;
@@ -60,7 +71,7 @@ select nextval('quira_mat.sq_solicitacao_lote') as id_solicitacao_lote, b.*
   from (select e.codigo_empresa, a.codigo_almoxarifado, f.codigo_funcionario, r.*
           from (select current_date - floor(random() * :dias)::int as data_solicitacao,
                        case when random() < 0.1 then 2 else 1 end as tipo,
-                       case when random() < 0.04 then 0 else floor(random() * 20)::int + 1 end as qtd_solicitacoes,
+                       case when random() < 0.04 then 0 else floor(random() * :por_lote)::int + 1 end as qtd_solicitacoes,
                        random() as r_emp, random() as r_alm, random() as r_func, random() as fase
                   from generate_series(1, :lotes)) r
           join vol_empresa e on e.n = 1 + floor(r.r_emp * (select count(*) from vol_empresa))::int
@@ -118,7 +129,7 @@ select extract(year from s.data), nextval('quira_mat.sq_solicitacao_compra'), s.
        case when sit.comprada then 5000 + floor(s.r_qtd * 900) else 0 end,
        case when sit.baixada then s.data + 40 + time '16:30' end
   from vol_sol s
-  join vol_mat m on m.n = 1 + floor(s.r_mat * (select count(*) from vol_mat))::int
+  join vol_mat m on m.n = 1 + floor(power(s.r_mat, :concentracao) * (select count(*) from vol_mat))::int
   join quira_mat.almoxarifado a on a.codigo_almoxarifado = s.codigo_almoxarifado
   -- The age of a request decides how far it went: recent ones await approval.
   cross join lateral (

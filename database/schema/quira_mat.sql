@@ -177,7 +177,14 @@ create table quira_mat.material (
   constraint ck_material_xyz check (xyz in ('X', 'Y', 'Z'))
 );
 create index ix_material_nome on quira_mat.material (nome);
+-- "Contains" searches of the material lookup (upper(name) LIKE '%TEXT%'): trigram index.
+create schema quira_trgm;
+create extension pg_trgm with schema quira_trgm;
+create index ix_material_nome_trgm on quira_mat.material using gin (upper(nome) quira_trgm.gin_trgm_ops);
 create index ix_material_grupo on quira_mat.material (codigo_familia, codigo_grupo);
+-- How many materials are stock materials (the lookups' "nvl(aplicacao_direta,0) = 0"):
+-- without it the planner takes that condition for a rare one.
+create statistics quira_mat.st_material_aplicacao_direta on (coalesce(aplicacao_direta, 0)) from quira_mat.material;
 
 create table quira_mat.conversao_unidade (
   codigo_material          numeric not null,
@@ -212,7 +219,9 @@ create table quira_mat.historico_bloqueio_material (
 );
 alter sequence quira_mat.sq_historico_bloqueio_material owned by quira_mat.historico_bloqueio_material.id_historico_bloqueio_material;
 create index ix_historico_bloqueio_material on quira_mat.historico_bloqueio_material (codigo_material, id_historico_bloqueio_material);
-create index ix_historico_bloqueio_data on quira_mat.historico_bloqueio_material (codigo_material, data);
+-- The latest entry by date and then key (the material lookup), one probe per material.
+create index ix_historico_bloqueio_data on quira_mat.historico_bloqueio_material
+  (codigo_material, data, id_historico_bloqueio_material) include (tipo);
 
 -- Warehouses that stock a material, with per-warehouse limits.
 create table quira_mat.estoque (
@@ -233,6 +242,12 @@ create index ix_estoque_almoxarifado on quira_mat.estoque (codigo_almoxarifado, 
 
 -- Stock movements: 'E' entry (purchase receipt, initial balance) and 'S' issue
 -- (consumption). CUSTO_UNITARIO is the purchase cost of an entry.
+-- The running columns hold, after each movement in the order (DATA,
+-- ID_MOVIMENTO_ESTOQUE), the stock on hand of the material in the warehouse
+-- (SALDO_ALMOXARIFADO), in the company (SALDO_EMPRESA) and in every company
+-- (SALDO_TOTAL), and the moving average cost in the company and in every company
+-- (CUSTO_MEDIO_EMPRESA, CUSTO_MEDIO_TOTAL). The triggers of
+-- services/quira_mat.sql keep them; nothing else writes them.
 create table quira_mat.movimento_estoque (
   id_movimento_estoque numeric not null default nextval('quira_mat.sq_movimento_estoque'),
   codigo_empresa       numeric not null,
@@ -244,6 +259,11 @@ create table quira_mat.movimento_estoque (
   custo_unitario       numeric(15, 4),
   documento            varchar(60),
   historico            varchar(200),
+  saldo_almoxarifado   numeric,
+  saldo_empresa        numeric,
+  custo_medio_empresa  numeric,
+  saldo_total          numeric,
+  custo_medio_total    numeric,
   constraint pk_movimento_estoque primary key (id_movimento_estoque),
   constraint fk_movimento_estoque_almox foreign key (codigo_almoxarifado, codigo_empresa)
       references quira_mat.almoxarifado (codigo_almoxarifado, codigo_empresa),
@@ -253,8 +273,15 @@ create table quira_mat.movimento_estoque (
   constraint ck_movimento_estoque_custo check (custo_unitario >= 0)
 );
 alter sequence quira_mat.sq_movimento_estoque owned by quira_mat.movimento_estoque.id_movimento_estoque;
-create index ix_movimento_estoque_almox on quira_mat.movimento_estoque (codigo_material, codigo_almoxarifado, data);
-create index ix_movimento_estoque_empresa on quira_mat.movimento_estoque (codigo_material, codigo_empresa, data);
+-- One index per running series, in its order: the latest movement up to a moment
+-- gives the stock or the average cost in one probe, and a period's issues are one
+-- range read from the index alone.
+create index ix_movimento_estoque_almox on quira_mat.movimento_estoque
+  (codigo_material, codigo_almoxarifado, data, id_movimento_estoque) include (saldo_almoxarifado);
+create index ix_movimento_estoque_empresa on quira_mat.movimento_estoque
+  (codigo_material, codigo_empresa, data, id_movimento_estoque) include (tipo_movimento, quantidade, custo_medio_empresa);
+create index ix_movimento_estoque_material on quira_mat.movimento_estoque
+  (codigo_material, data, id_movimento_estoque) include (tipo_movimento, quantidade, custo_medio_total);
 
 ------------------------------------------------------------------------------
 -- Suppliers and purchase orders
@@ -281,6 +308,8 @@ create table quira_mat.ordem_compra (
   constraint ck_ordem_compra_situacao check (situacao in ('A', 'E', 'C'))
 );
 create index ix_ordem_compra_empresa on quira_mat.ordem_compra (codigo_empresa, data_emissao);
+-- Open orders (pending quantities of the stock panel).
+create index ix_ordem_compra_aberta on quira_mat.ordem_compra (codigo_empresa) where situacao = 'A';
 
 create table quira_mat.item_ordem_compra (
   id_item_compra        numeric not null default nextval('quira_mat.sq_item_compra'),
@@ -304,7 +333,9 @@ create table quira_mat.item_ordem_compra (
   constraint ck_item_ordem_compra_valor check (valor_unitario >= 0)
 );
 alter sequence quira_mat.sq_item_compra owned by quira_mat.item_ordem_compra.id_item_compra;
-create index ix_item_ordem_compra_material on quira_mat.item_ordem_compra (codigo_material);
+-- A material's order items with what the stock panel reads of them.
+create index ix_item_ordem_compra_material on quira_mat.item_ordem_compra (codigo_material)
+  include (ano_ordem_compra, numero_ordem_compra, item, quantidade, quantidade_recebida, valor_unitario);
 
 ------------------------------------------------------------------------------
 -- Batches of purchase requests
@@ -411,23 +442,27 @@ create table quira_mat.solicitacao_compra (
   constraint ck_solicitacao_compra_aprovado check (aprovado in ('P', 'S', 'N'))
 );
 alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao_compra.id_solicitacao_compra;
--- A batch's requests in key order (its summary and first request); the requests made
--- outside batches by date, so the batch list reads only the period it shows.
+-- A batch's requests in key order with what the batch list reads of them (its summary
+-- and first request, from the index alone); the requests made outside batches by
+-- date, so the batch list reads only the period it shows.
 create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote, id_solicitacao_compra)
+  include (codigo_material, aprovado, ordem_compra, data_baixa, numero_processo, data_aprovacao, autorizante)
   where id_solicitacao_lote is not null;
 create index ix_solicitacao_compra_fora_lote on quira_mat.solicitacao_compra (data, codigo_empresa)
   where id_solicitacao_lote is null;
 create index ix_solicitacao_compra_empresa_data on quira_mat.solicitacao_compra (codigo_empresa, data);
 create index ix_solicitacao_compra_data on quira_mat.solicitacao_compra (data);
 create index ix_solicitacao_compra_material on quira_mat.solicitacao_compra (codigo_material, codigo_empresa);
+-- Requests still open for a material (approved or awaiting approval, not taken up
+-- by a purchase item): the stock panel's pending quantity, the pending view and the
+-- pending quantities of a batch's closing report (v_solicitacao_pendente).
+create index ix_solicitacao_compra_pendente on quira_mat.solicitacao_compra (codigo_material, codigo_empresa, data)
+  include (codigo_almoxarifado, quantidade, data_baixa, ordem_compra, ano_processo, numero_processo,
+           ano_solicitacao, numero_solicitacao)
+  where aprovado in ('S', 'P') and id_item_compra is null;
 create index ix_solicitacao_compra_processo on quira_mat.solicitacao_compra (ano_processo, numero_processo);
 create trigger tg_solicitacao_compra_versao before insert or update on quira_mat.solicitacao_compra
   for each row execute function quira.versao_registro();
--- The requests still pending for purchasing (v_solicitacao_pendente) of a material:
--- a small part of its history, read by the pending quantities of a batch's report.
-create index ix_solicitacao_compra_pendente
-  on quira_mat.solicitacao_compra (codigo_material, codigo_empresa, codigo_almoxarifado)
-  where aprovado in ('S', 'P') and id_item_compra is null and data_baixa is null and coalesce(ordem_compra, 0) = 0;
 
 ------------------------------------------------------------------------------
 -- Attachments of a request (by its business key)

@@ -30,9 +30,12 @@ create function pkg_solicitacao_compra.quantidade_solicitacao(p_codigo_material 
                                                              p_ano_solicitacao     numeric,
                                                              p_numero_solicitacao  numeric)
   returns numeric
-  language sql stable
+  language plpgsql stable
   set search_path = pg_catalog, pg_temp
+  set plan_cache_mode = force_custom_plan
 as $$
+begin
+  return (
   select coalesce(sum(s.quantidade), 0)
     from quira_mat.v_solicitacao_pendente s
    where s.codigo_material = p_codigo_material
@@ -42,6 +45,8 @@ as $$
      and (p_ano_solicitacao is null or p_numero_solicitacao is null
           or s.ano_solicitacao <> p_ano_solicitacao
           or s.numero_solicitacao <> p_numero_solicitacao)
+  );
+end
 $$;
 
 -- Unit price of the latest purchase of the material by the company (every
@@ -51,20 +56,42 @@ create function pkg_solicitacao_compra.valor_ultima_compra(p_codigo_material num
                                                           p_data            timestamp without time zone,
                                                           p_codigo_empresa  numeric)
   returns numeric
-  language sql stable
+  language plpgsql stable
   set search_path = pg_catalog, pg_temp
+  set plan_cache_mode = force_custom_plan
 as $$
-  select i.valor_unitario
-    from quira_mat.item_ordem_compra i
-    join quira_mat.ordem_compra o
-      on o.ano_ordem_compra = i.ano_ordem_compra
-     and o.numero_ordem_compra = i.numero_ordem_compra
-   where i.codigo_material = p_codigo_material
-     and o.situacao <> 'C'
-     and (coalesce(p_codigo_empresa, 0) = 0 or o.codigo_empresa = p_codigo_empresa)
-     and (p_data is null or o.data_emissao < date_trunc('day', p_data) + interval '1 day')
-   order by o.data_emissao desc, o.ano_ordem_compra desc, o.numero_ordem_compra desc, i.item desc
-   limit 1
+declare
+  v_valor numeric;
+  v_ate   timestamp without time zone := coalesce(date_trunc('day', p_data) + interval '1 day', 'infinity');
+begin
+  if coalesce(p_codigo_empresa, 0) = 0 then
+    select i.valor_unitario
+      into v_valor
+      from quira_mat.item_ordem_compra i
+      join quira_mat.ordem_compra o
+        on o.ano_ordem_compra = i.ano_ordem_compra
+       and o.numero_ordem_compra = i.numero_ordem_compra
+     where i.codigo_material = p_codigo_material
+       and o.situacao <> 'C'
+       and o.data_emissao < v_ate
+     order by o.data_emissao desc, o.ano_ordem_compra desc, o.numero_ordem_compra desc, i.item desc
+     limit 1;
+  else
+    select i.valor_unitario
+      into v_valor
+      from quira_mat.item_ordem_compra i
+      join quira_mat.ordem_compra o
+        on o.ano_ordem_compra = i.ano_ordem_compra
+       and o.numero_ordem_compra = i.numero_ordem_compra
+     where i.codigo_material = p_codigo_material
+       and o.situacao <> 'C'
+       and o.codigo_empresa = p_codigo_empresa
+       and o.data_emissao < v_ate
+     order by o.data_emissao desc, o.ano_ordem_compra desc, o.numero_ordem_compra desc, i.item desc
+     limit 1;
+  end if;
+  return v_valor;
+end
 $$;
 
 grant usage on schema pkg_solicitacao_compra to quira_user;

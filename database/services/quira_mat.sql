@@ -1,5 +1,229 @@
 -- Plain routines of the schema QUIRA_MAT: stock on hand, issues (consumption)
 -- and average cost, all computed from QUIRA_MAT.MOVIMENTO_ESTOQUE.
+--
+-- The stock on hand and the average cost at a moment are running figures: the
+-- triggers below keep them on every movement, in the order (DATA,
+-- ID_MOVIMENTO_ESTOQUE) of its material's series (per warehouse, per company,
+-- all companies), so a question reads the latest movement up to that moment
+-- instead of summing or walking the material's whole history. Issues of a
+-- period are one range read of an index. Each routine has one branch per case
+-- (company given or not), so that every plan uses an index range; the routines
+-- whose cost depends on how busy the material is are planned for the values of
+-- each call (plan_cache_mode), as a plan made for an average material misleads on
+-- a busy one.
+
+-- One step of the moving average cost: the state (balance, cost) after a
+-- movement. Each entry with a cost re-weighs the cost of the balance on hand
+-- (a negative balance weighs nothing); an entry without cost and every issue
+-- change only the balance. A movement of type 'I' sets the state to
+-- (p_quantidade, p_custo_unitario): it seeds a series that is recomputed from
+-- the middle.
+create function quira_mat.custo_medio_passo(p_estado          numeric[],
+                                            p_tipo_movimento  char,
+                                            p_quantidade      numeric,
+                                            p_custo_unitario  numeric)
+  returns numeric[]
+  language plpgsql immutable
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_saldo numeric := coalesce(p_estado[1], 0);
+  v_custo numeric := p_estado[2];
+  v_base  numeric;
+begin
+  if p_tipo_movimento = 'I' then
+    return array[p_quantidade, p_custo_unitario];
+  end if;
+  if p_tipo_movimento = 'E' then
+    if p_custo_unitario is not null then
+      v_base := greatest(v_saldo, 0);
+      if v_custo is null or v_base = 0 then
+        v_custo := p_custo_unitario;
+      else
+        v_custo := (v_base * v_custo + p_quantidade * p_custo_unitario) / (v_base + p_quantidade);
+      end if;
+    end if;
+    v_saldo := v_saldo + p_quantidade;
+  else
+    v_saldo := v_saldo - p_quantidade;
+  end if;
+  return array[v_saldo, v_custo];
+end
+$$;
+
+-- The state {balance, cost} after the last movement of the (ordered) frame.
+create aggregate quira_mat.custo_medio_acumulado(char, numeric, numeric) (
+  sfunc = quira_mat.custo_medio_passo,
+  stype = numeric[]
+);
+
+-- Recomputes the running columns of one series of a material from the position
+-- (p_data, p_id) on, seeded by the state after the movement before it. p_serie
+-- 'almoxarifado': the material in the warehouse p_chave; 'empresa': in the
+-- company p_chave; 'total': in every company (p_chave not used).
+create function quira_mat.recalcula_serie_estoque(p_serie           text,
+                                                  p_codigo_material numeric,
+                                                  p_chave           numeric,
+                                                  p_data            timestamp without time zone,
+                                                  p_id              numeric)
+  returns void
+  language plpgsql volatile
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_filtro text;
+  v_saldo  text;
+  v_custo  text;
+begin
+  case p_serie
+    when 'almoxarifado' then
+      v_filtro := 'and x.codigo_almoxarifado = $2';
+      v_saldo := 'saldo_almoxarifado';
+    when 'empresa' then
+      v_filtro := 'and x.codigo_empresa = $2';
+      v_saldo := 'saldo_empresa';
+      v_custo := 'custo_medio_empresa';
+    when 'total' then
+      v_filtro := '';
+      v_saldo := 'saldo_total';
+      v_custo := 'custo_medio_total';
+  end case;
+  execute format($f$
+    update quira_mat.movimento_estoque m
+       set %1$I = c.estado[1] %3$s
+      from (select x.id_movimento_estoque,
+                   quira_mat.custo_medio_acumulado(x.tipo_movimento, x.quantidade, x.custo_unitario)
+                     over (order by x.data, x.id_movimento_estoque rows unbounded preceding) estado
+              from (select *
+                      from (select -1::numeric id_movimento_estoque, '-infinity'::timestamp data,
+                                   'I'::char tipo_movimento, x.%1$I quantidade, %4$s custo_unitario
+                              from quira_mat.movimento_estoque x
+                             where x.codigo_material = $1 %2$s
+                               and (x.data, x.id_movimento_estoque) < ($3, $4)
+                             order by x.data desc, x.id_movimento_estoque desc
+                             limit 1) anterior
+                    union all
+                    select x.id_movimento_estoque, x.data, x.tipo_movimento, x.quantidade, x.custo_unitario
+                      from quira_mat.movimento_estoque x
+                     where x.codigo_material = $1 %2$s
+                       and (x.data, x.id_movimento_estoque) >= ($3, $4)) x) c
+     where m.id_movimento_estoque = c.id_movimento_estoque
+       and (m.%1$I, %5$s) is distinct from (c.estado[1], %6$s)$f$,
+    v_saldo, v_filtro,
+    case when v_custo is null then '' else format(', %I = c.estado[2]', v_custo) end,
+    case when v_custo is null then 'null::numeric' else format('x.%I', v_custo) end,
+    case when v_custo is null then 'null::numeric' else format('m.%I', v_custo) end,
+    case when v_custo is null then 'null::numeric' else 'c.estado[2]' end)
+  using p_codigo_material, p_chave, p_data, p_id;
+end
+$$;
+
+-- Position of a movement in its series (what the triggers gather).
+create type quira_mat.posicao_movimento as (
+  codigo_material     numeric,
+  codigo_empresa      numeric,
+  codigo_almoxarifado numeric,
+  data                timestamp without time zone,
+  id                  numeric
+);
+
+-- Recomputes every series touched by the movements at these positions, each from
+-- its earliest touched position. Materials are locked in code order for the rest
+-- of the transaction, so two sessions moving the same material take turns.
+create function quira_mat.recalcula_posicoes_estoque(p_posicoes quira_mat.posicao_movimento[])
+  returns void
+  language plpgsql volatile
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v record;
+begin
+  for v in select distinct p.codigo_material from unnest(p_posicoes) p order by 1 loop
+    perform pg_advisory_xact_lock(1297, hashtext(v.codigo_material::text));
+  end loop;
+  for v in select distinct on (p.codigo_material, p.codigo_almoxarifado) p.*
+             from unnest(p_posicoes) p
+            order by p.codigo_material, p.codigo_almoxarifado, p.data, p.id loop
+    perform quira_mat.recalcula_serie_estoque('almoxarifado', v.codigo_material, v.codigo_almoxarifado, v.data, v.id);
+  end loop;
+  for v in select distinct on (p.codigo_material, p.codigo_empresa) p.*
+             from unnest(p_posicoes) p
+            order by p.codigo_material, p.codigo_empresa, p.data, p.id loop
+    perform quira_mat.recalcula_serie_estoque('empresa', v.codigo_material, v.codigo_empresa, v.data, v.id);
+  end loop;
+  for v in select distinct on (p.codigo_material) p.*
+             from unnest(p_posicoes) p
+            order by p.codigo_material, p.data, p.id loop
+    perform quira_mat.recalcula_serie_estoque('total', v.codigo_material, null, v.data, v.id);
+  end loop;
+end
+$$;
+
+-- Statement triggers: the positions that inserted, deleted or changed movements
+-- held (old and new places). A change of the running columns alone touches nothing,
+-- so the recomputation's own update ends here.
+create function quira_mat.tg_movimento_estoque_saldo()
+  returns trigger
+  language plpgsql volatile
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_posicoes quira_mat.posicao_movimento[];
+begin
+  if tg_op = 'INSERT' then
+    select array_agg(row(n.codigo_material, n.codigo_empresa, n.codigo_almoxarifado, n.data,
+                         n.id_movimento_estoque)::quira_mat.posicao_movimento)
+      into v_posicoes
+      from novos n;
+  elsif tg_op = 'DELETE' then
+    select array_agg(row(o.codigo_material, o.codigo_empresa, o.codigo_almoxarifado, o.data,
+                         o.id_movimento_estoque)::quira_mat.posicao_movimento)
+      into v_posicoes
+      from antigos o;
+  else
+    -- Old and new places of the rows whose position or quantities changed.
+    select array_agg(t.p)
+      into v_posicoes
+      from (select row(o.codigo_material, o.codigo_empresa, o.codigo_almoxarifado, o.data,
+                       o.id_movimento_estoque)::quira_mat.posicao_movimento p
+              from antigos o
+             where not exists (select 1 from novos n
+                                where (n.id_movimento_estoque, n.codigo_material, n.codigo_empresa,
+                                       n.codigo_almoxarifado, n.data, n.tipo_movimento, n.quantidade,
+                                       n.custo_unitario)
+                                      is not distinct from
+                                      (o.id_movimento_estoque, o.codigo_material, o.codigo_empresa,
+                                       o.codigo_almoxarifado, o.data, o.tipo_movimento, o.quantidade,
+                                       o.custo_unitario))
+            union all
+            select row(n.codigo_material, n.codigo_empresa, n.codigo_almoxarifado, n.data,
+                       n.id_movimento_estoque)::quira_mat.posicao_movimento
+              from novos n
+             where not exists (select 1 from antigos o
+                                where (n.id_movimento_estoque, n.codigo_material, n.codigo_empresa,
+                                       n.codigo_almoxarifado, n.data, n.tipo_movimento, n.quantidade,
+                                       n.custo_unitario)
+                                      is not distinct from
+                                      (o.id_movimento_estoque, o.codigo_material, o.codigo_empresa,
+                                       o.codigo_almoxarifado, o.data, o.tipo_movimento, o.quantidade,
+                                       o.custo_unitario))) t;
+  end if;
+  if v_posicoes is not null then
+    perform quira_mat.recalcula_posicoes_estoque(v_posicoes);
+  end if;
+  return null;
+end
+$$;
+
+create trigger tg_movimento_estoque_saldo_ins after insert on quira_mat.movimento_estoque
+  referencing new table as novos
+  for each statement execute function quira_mat.tg_movimento_estoque_saldo();
+create trigger tg_movimento_estoque_saldo_upd after update on quira_mat.movimento_estoque
+  referencing old table as antigos new table as novos
+  for each statement execute function quira_mat.tg_movimento_estoque_saldo();
+create trigger tg_movimento_estoque_saldo_del after delete on quira_mat.movimento_estoque
+  referencing old table as antigos
+  for each statement execute function quira_mat.tg_movimento_estoque_saldo();
 
 -- Stock on hand of a material in a warehouse at a moment: entries minus issues
 -- up to p_data (every movement when p_data is null).
@@ -7,14 +231,22 @@ create function quira_mat.estoque_atual_almoxarifado(p_codigo_material     numer
                                                      p_codigo_almoxarifado numeric,
                                                      p_data                timestamp without time zone)
   returns numeric
-  language sql stable
+  language plpgsql stable
   set search_path = pg_catalog, pg_temp
 as $$
-  select coalesce(sum(case m.tipo_movimento when 'E' then m.quantidade else -m.quantidade end), 0)
+declare
+  v_saldo numeric;
+begin
+  select m.saldo_almoxarifado
+    into v_saldo
     from quira_mat.movimento_estoque m
    where m.codigo_material = p_codigo_material
      and m.codigo_almoxarifado = p_codigo_almoxarifado
-     and (p_data is null or m.data <= p_data)
+     and m.data <= coalesce(p_data, 'infinity')
+   order by m.data desc, m.id_movimento_estoque desc
+   limit 1;
+  return coalesce(v_saldo, 0);
+end
 $$;
 
 -- Quantity issued (consumed) between p_de and p_ate, both included, by the
@@ -24,16 +256,31 @@ create function quira_mat.saidas(p_codigo_material numeric,
                                  p_ate             timestamp without time zone,
                                  p_codigo_empresa  numeric)
   returns numeric
-  language sql stable
+  language plpgsql stable
   set search_path = pg_catalog, pg_temp
+  set plan_cache_mode = force_custom_plan
 as $$
-  select coalesce(sum(m.quantidade), 0)
-    from quira_mat.movimento_estoque m
-   where m.codigo_material = p_codigo_material
-     and m.tipo_movimento = 'S'
-     and (coalesce(p_codigo_empresa, 0) = 0 or m.codigo_empresa = p_codigo_empresa)
-     and (p_de is null or m.data >= p_de)
-     and (p_ate is null or m.data <= p_ate)
+declare
+  v_quantidade numeric;
+begin
+  if coalesce(p_codigo_empresa, 0) = 0 then
+    select sum(m.quantidade)
+      into v_quantidade
+      from quira_mat.movimento_estoque m
+     where m.codigo_material = p_codigo_material
+       and m.data between coalesce(p_de, '-infinity') and coalesce(p_ate, 'infinity')
+       and m.tipo_movimento = 'S';
+  else
+    select sum(m.quantidade)
+      into v_quantidade
+      from quira_mat.movimento_estoque m
+     where m.codigo_material = p_codigo_material
+       and m.codigo_empresa = p_codigo_empresa
+       and m.data between coalesce(p_de, '-infinity') and coalesce(p_ate, 'infinity')
+       and m.tipo_movimento = 'S';
+  end if;
+  return coalesce(v_quantidade, 0);
+end
 $$;
 
 -- Moving average cost of a material in the company (every company when
@@ -47,39 +294,36 @@ create function quira_mat.custo_medio(p_codigo_material numeric,
   set search_path = pg_catalog, pg_temp
 as $$
 declare
-  v_mov   record;
-  v_saldo numeric := 0;
   v_custo numeric;
-  v_base  numeric;
 begin
-  for v_mov in
-    select m.tipo_movimento, m.quantidade, m.custo_unitario
+  if coalesce(p_codigo_empresa, 0) = 0 then
+    select m.custo_medio_total
+      into v_custo
       from quira_mat.movimento_estoque m
      where m.codigo_material = p_codigo_material
-       and (coalesce(p_codigo_empresa, 0) = 0 or m.codigo_empresa = p_codigo_empresa)
-       and (p_data is null or m.data <= p_data)
-     order by m.data, m.id_movimento_estoque
-  loop
-    if v_mov.tipo_movimento = 'E' then
-      if v_mov.custo_unitario is not null then
-        v_base := greatest(v_saldo, 0);
-        if v_custo is null or v_base = 0 then
-          v_custo := v_mov.custo_unitario;
-        else
-          v_custo := (v_base * v_custo + v_mov.quantidade * v_mov.custo_unitario) / (v_base + v_mov.quantidade);
-        end if;
-      end if;
-      v_saldo := v_saldo + v_mov.quantidade;
-    else
-      v_saldo := v_saldo - v_mov.quantidade;
-    end if;
-  end loop;
-
+       and m.data <= coalesce(p_data, 'infinity')
+     order by m.data desc, m.id_movimento_estoque desc
+     limit 1;
+  else
+    select m.custo_medio_empresa
+      into v_custo
+      from quira_mat.movimento_estoque m
+     where m.codigo_material = p_codigo_material
+       and m.codigo_empresa = p_codigo_empresa
+       and m.data <= coalesce(p_data, 'infinity')
+     order by m.data desc, m.id_movimento_estoque desc
+     limit 1;
+  end if;
   return round(v_custo, 4);
 end
 $$;
 
 grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric, timestamp without time zone),
                           quira_mat.saidas(numeric, timestamp without time zone, timestamp without time zone, numeric),
-                          quira_mat.custo_medio(numeric, timestamp without time zone, numeric)
+                          quira_mat.custo_medio(numeric, timestamp without time zone, numeric),
+                          quira_mat.custo_medio_passo(numeric[], char, numeric, numeric),
+                          quira_mat.custo_medio_acumulado(char, numeric, numeric),
+                          quira_mat.recalcula_serie_estoque(text, numeric, numeric, timestamp without time zone, numeric),
+                          quira_mat.recalcula_posicoes_estoque(quira_mat.posicao_movimento[]),
+                          quira_mat.tg_movimento_estoque_saldo()
    to quira_user;

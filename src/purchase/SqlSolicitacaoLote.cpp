@@ -68,6 +68,23 @@ QStringList empresas()
 QStringList lista()
 {
     QStringList l;
+    // The batches of the company and period that the situation switches let through,
+    // judged by their representative request (the batch's first by key). They are
+    // chosen first, so that the summary below is read only for the batches listed.
+    l << QStringLiteral("WITH lotes AS MATERIALIZED (")
+      << QStringLiteral("SELECT sl.*, rep.aprovado, rep.ordem_compra, rep.data_baixa, rep.numero_processo,")
+      << QStringLiteral("       rep.data_aprovacao, rep.autorizante")
+      << QStringLiteral("  FROM quira_mat.solicitacao_lote sl")
+      << QStringLiteral("  LEFT JOIN LATERAL (")
+      << QStringLiteral("        SELECT r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo, r.data_aprovacao, r.autorizante")
+      << QStringLiteral("          FROM quira_mat.solicitacao_compra r")
+      << QStringLiteral("         WHERE r.id_solicitacao_lote = sl.id_solicitacao_lote")
+      << QStringLiteral("         ORDER BY r.id_solicitacao_compra")
+      << QStringLiteral("         LIMIT 1) rep ON true")
+      << QStringLiteral(" WHERE (:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)")
+      << QStringLiteral("   AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")));
+    l << filtroSituacao(QStringLiteral("rep"), true);
+    l << QStringLiteral(")");
     // Requests made outside any batch.
     l << QStringLiteral("SELECT /*PRG# 2076*/ NULL id_solicitacao_lote,")
       << QStringLiteral("       s.codigo_empresa,")
@@ -138,14 +155,14 @@ QStringList lista()
       << QStringLiteral("       resumo.materiais,")
       << QStringLiteral("       sl.data_fechamento,")
       << QStringLiteral("       sl.usuario_fechamento,")
-      << QStringLiteral("       rep.data_aprovacao,")
-      << QStringLiteral("       rep.autorizante usuario_aprovacao,")
+      << QStringLiteral("       sl.data_aprovacao,")
+      << QStringLiteral("       sl.autorizante usuario_aprovacao,")
       << QStringLiteral("       sl.data_criacao,")
       << QStringLiteral("       sl.usuario_criacao,")
-      << QStringLiteral("       rep.ordem_compra,")
-      << QStringLiteral("       coalesce(rep.aprovado, '%1') aprovado,").arg(QLatin1String(SemCodigo))
-      << QStringLiteral("       rep.data_baixa,")
-      << QStringLiteral("       rep.numero_processo,")
+      << QStringLiteral("       sl.ordem_compra,")
+      << QStringLiteral("       coalesce(sl.aprovado, '%1') aprovado,").arg(QLatin1String(SemCodigo))
+      << QStringLiteral("       sl.data_baixa,")
+      << QStringLiteral("       sl.numero_processo,")
       << QStringLiteral("       emp.razao_social,")
       << QStringLiteral("       sl.codigo_almoxarifado,")
       << QStringLiteral("       alm.nome descricao_almoxarifado,")
@@ -166,7 +183,7 @@ QStringList lista()
       << QStringLiteral("       CASE WHEN sl.usuario_fechamento IS NOT NULL AND sl.data_fechamento IS NOT NULL")
       << QStringLiteral("            THEN 'FECHADA' ELSE 'ABERTA' END situacao_fechamento,")
       << QStringLiteral("       sl.versao_registro")
-      << QStringLiteral("  FROM quira_mat.solicitacao_lote sl")
+      << QStringLiteral("  FROM lotes sl")
       << QStringLiteral("  JOIN quira_fis.empresa emp ON emp.codigo_empresa = sl.codigo_empresa")
       << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado")
       << QStringLiteral("                                      AND alm.codigo_empresa = sl.codigo_empresa")
@@ -179,20 +196,10 @@ QStringList lista()
     l.last() += QLatin1Char(',');
     l << QStringLiteral("              left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''"
                         " ORDER BY sc.id_solicitacao_compra), ',', ''), 2000) materiais")
-      << QStringLiteral("          FROM quira_mat.v_solicitacao_compra_usuario sc")
+      << QStringLiteral("          FROM quira_mat.solicitacao_compra sc")
       << QStringLiteral("          JOIN quira_mat.material m ON m.codigo_material = sc.codigo_material")
       << QStringLiteral("         WHERE sc.id_solicitacao_lote = sl.id_solicitacao_lote) resumo")
-      // The representative request: the batch's first by key.
-      << QStringLiteral("  LEFT JOIN LATERAL (")
-      << QStringLiteral("        SELECT r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo, r.data_aprovacao, r.autorizante")
-      << QStringLiteral("          FROM quira_mat.v_solicitacao_compra_usuario r")
-      << QStringLiteral("         WHERE r.id_solicitacao_lote = sl.id_solicitacao_lote")
-      << QStringLiteral("         ORDER BY r.id_solicitacao_compra")
-      << QStringLiteral("         LIMIT 1) rep ON true")
-      << QStringLiteral(" WHERE (:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)")
-      << QStringLiteral("   AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")));
-    l << filtroSituacao(QStringLiteral("rep"), true);
-    l << QStringLiteral("ORDER BY 5 desc");
+      << QStringLiteral("ORDER BY 5 desc");
     return l;
 }
 

@@ -1,0 +1,159 @@
+#pragma once
+// What the benchmarks share: the connection to the scale database (QUIRA_BENCH_DB),
+// adopted by Database1's alias Data_Base as a host hands it over; a statement run raw
+// through libpq exactly as db::Query sends it; EXPLAIN (ANALYZE, BUFFERS) of a query;
+// and the 95th percentile of the repetitions.
+
+#include "db/Database.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "db/SqlText.h"
+#include "db/Values.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace apoio {
+
+struct Conexao {
+    PGconn *conn = nullptr;
+    std::unique_ptr<db::Database> database;
+    QDateTime hoje;
+
+    explicit Conexao(const char *bancoPadrao)
+    {
+        const char *nome = std::getenv("QUIRA_BENCH_DB");
+        const QByteArray info = QByteArray("dbname=") + (nome && *nome ? nome : bancoPadrao);
+        conn = PQconnectdb(info.constData());
+        if (PQstatus(conn) != CONNECTION_OK) {
+            std::fprintf(stderr, "%s\n(run bench/prepara_volume.sh and eval \"$(scripts/pg env)\")\n",
+                         PQerrorMessage(conn));
+            std::exit(2);
+        }
+        database = std::make_unique<db::Database>();
+        database->setAliasName(QStringLiteral("Data_Base"));
+        database->attach(conn);
+        db::Query q;
+        q.setSql(QStringLiteral("select date_trunc('day', localtimestamp(0)) hoje"));
+        q.open();
+        hoje = q.fieldByName(QStringLiteral("hoje")).asDateTime();
+    }
+    ~Conexao()
+    {
+        database->detach();
+        PQfinish(conn);
+    }
+};
+
+// The statement of a query and its parameter values, as db::Query sends them.
+struct Comando {
+    QByteArray texto;
+    std::vector<Oid> tipos;
+    std::vector<QByteArray> valores;
+    std::vector<const char *> ponteiros;
+
+    explicit Comando(db::Query &q)
+    {
+        const db::ParsedSql p = db::parseNamedParameters(q.sqlText());
+        texto = p.text.toUtf8();
+        for (const QString &nome : p.names) {
+            const db::Param &par = q.paramByName(nome);
+            tipos.push_back(par.type() == db::FieldType::Float      ? 1700
+                            : par.type() == db::FieldType::Integer  ? 23
+                            : par.type() == db::FieldType::DateTime || par.type() == db::FieldType::Date ? 1114
+                                                                     : 0);
+            valores.push_back(par.isNull() ? QByteArray() : db::sqlTextOf(par.value()).toUtf8());
+        }
+        for (const QByteArray &v : valores)
+            ponteiros.push_back(v.isNull() ? nullptr : v.constData());
+    }
+
+    // Runs it raw and reads every value; returns the number of rows.
+    int executa(PGconn *conn) const
+    {
+        PGresult *r = PQexecParams(conn, texto.constData(), int(ponteiros.size()), tipos.data(), ponteiros.data(),
+                                   nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+            throw db::Error(msg);
+        }
+        const int linhas = PQntuples(r), colunas = PQnfields(r);
+        std::size_t soma = 0;
+        for (int i = 0; i < linhas; ++i)
+            for (int j = 0; j < colunas; ++j)
+                soma += std::strlen(PQgetvalue(r, i, j));
+        benchmark::DoNotOptimize(soma);
+        PQclear(r);
+        return linhas;
+    }
+
+    // EXPLAIN (ANALYZE, BUFFERS) of it, printed under a title.
+    void explica(PGconn *conn, const char *titulo) const
+    {
+        const QByteArray e = "EXPLAIN (ANALYZE, BUFFERS) " + texto;
+        PGresult *r = PQexecParams(conn, e.constData(), int(ponteiros.size()), tipos.data(), ponteiros.data(),
+                                   nullptr, nullptr, 0);
+        std::printf("=== %s\n", titulo);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            std::printf("%s\n", PQresultErrorMessage(r));
+        for (int i = 0; i < PQntuples(r); ++i)
+            std::printf("%s\n", PQgetvalue(r, i, 0));
+        std::printf("\n");
+        PQclear(r);
+    }
+};
+
+// The 95th percentile of the repetitions' times (each repetition one run).
+inline double p95(const std::vector<double> &v)
+{
+    if (v.empty())
+        return 0;
+    std::vector<double> s(v);
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, std::size_t(0.95 * double(s.size())))];
+}
+
+// One run per repetition, `vezes` repetitions, reported as mean, median, p95 and max.
+inline benchmark::internal::Benchmark *porExecucao(benchmark::internal::Benchmark *b, int vezes = 60)
+{
+    return b->Iterations(1)
+        ->Repetitions(vezes)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("p95", p95)
+        ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// main() of a benchmark: --explain runs `explica` instead of the timings.
+inline int principal(int argc, char **argv, const std::function<void()> &explica)
+{
+    try {
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp(argv[i], "--explain") == 0) {
+                explica();
+                return 0;
+            }
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace apoio
