@@ -4,7 +4,7 @@
 <context>
     <name>DBDateEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="381"/>
+        <location filename="../src/framework/DBControls.cpp" line="393"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="281"/>
+        <location filename="../src/framework/DBControls.cpp" line="293"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>The pasted text is not a number: the field accepts numbers only.</translation>
     </message>
@@ -23,6 +23,19 @@
         <location filename="../src/framework/DBGrid.cpp" line="897"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DBNavigator</name>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="94"/>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="95"/>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
     </message>
 </context>
 <context>
@@ -352,7 +365,7 @@
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="840"/>
+        <location filename="../src/framework/Report.cpp" line="844"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
@@ -522,91 +535,204 @@
     </message>
 </context>
 <context>
+    <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="376"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="756"/>
+        <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
+        <translation>The user has no permission for this Company! - Check!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="776"/>
+        <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
+        <translation>Warehouse does not exist or does not belong to the selected company!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="381"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="795"/>
+        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
+        <translation>Material not registered for the given warehouse or does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="382"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="796"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="988"/>
+        <source>Material não Existente !</source>
+        <translation>Material does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="385"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="819"/>
+        <source>Funcionário Inexistente !</source>
+        <translation>Employee does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
+        <source>Ordem de Serviço Inexistente ou Encerrada!</source>
+        <translation>Service Order does not exist or is closed!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <source>Conta contábil inexistente !</source>
+        <translation>Ledger account does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <source>Empenho Inexistente !</source>
+        <translation>Commitment does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="394"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <source>Objeto de Custo Inexistente !</source>
+        <translation>Cost Object does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="415"/>
+        <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
+        <translation>Invalid quantity! Enter a number with up to 4 decimal places.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="726"/>
+        <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
+        <translation>For the given material, the Application type must be Direct.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="957"/>
+        <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
+        <translation>The material must be given before choosing  the Ledger account!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="958"/>
+        <source>Material deve ser informado antes de selecionar o empenho !</source>
+        <translation>The material must be given before choosing the commitment!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment deactivated!!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="995"/>
+        <source>Conta contábil inválida para o material informado (Material: %1).</source>
+        <translation>Ledger account not valid for the given material (Material: %1).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="998"/>
+        <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
+        <translation>Only the ledger accounts configured on the &quot;Consumo&quot; tab of this material&apos;s group record may be used(Group: %1).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1003"/>
+        <source>Conta contábil inválida para esta empresa</source>
+        <translation>Ledger account not valid for this company</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1006"/>
+        <source>Código conta contábil informado não existe</source>
+        <translation>The given ledger account code does not exist</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1024"/>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>Cost Object is not active!!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1034"/>
+        <source>Material deve ser informado antes de selecionar o empenho!</source>
+        <translation>The material must be given before choosing the commitment!</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="114"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the verification report</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="136"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.h" line="76"/>
+        <location filename="../src/framework/C_EntryGrid5.h" line="77"/>
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
@@ -632,6 +758,130 @@
         <location filename="../src/frame/U_Erro.cpp" line="151"/>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="270"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="271"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>CONTENDO</source>
+        <translation>CONTAINING</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DENTRO</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DIFERENTE</source>
+        <translation>DIFFERENT</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>ENTRE</source>
+        <translation>BETWEEN</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>FINALIZADO</source>
+        <translation>ENDING</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>IGUAL</source>
+        <translation>EQUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>INICIADO</source>
+        <translation>STARTING</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>MAIOR</source>
+        <translation>GREATER</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MAIOR IGUAL</source>
+        <translation>GREATER EQUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR</source>
+        <translation>LESS</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR IGUAL</source>
+        <translation>LESS EQUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>NULO</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="484"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="489"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1148,34 @@
     </message>
 </context>
 <context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="19"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="26"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="42"/>
+        <source> QUIRA - Sistemas Corporativos</source>
+        <translation> QUIRA - Corporate Systems</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="44"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="48"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <location filename="../src/framework/C_Form5.cpp" line="44"/>
@@ -914,153 +1192,158 @@
 <context>
     <name>TF_SolicitacaoCompraLote</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="204"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
         <source>Solicitação de Compra</source>
         <translation>Purchase Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="205"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="207"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="208"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="207"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="208"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
         <source>Aguardando Aprovação</source>
         <translation>Awaiting Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="238"/>
         <source>Aprovadas</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
         <source>Não Aprovadas</source>
         <translation>Not Approved</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="213"/>
         <source>Em Compras</source>
         <translation>In Purchasing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="214"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="241"/>
         <source>Compradas</source>
         <translation>Bought</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="215"/>
         <source>Incompletas</source>
         <translation>Incomplete</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="216"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
         <source>Solicitação Compra</source>
         <translation>Purchase Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
         <source>Fechamento</source>
         <translation>Closing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="220"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
         <source>Solicitações Relacionadas</source>
         <translation>Related Requests</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
         <source>Nº Solicitação</source>
         <translation>Request No.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
         <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="234"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
         <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="235"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="236"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="237"/>
         <source>Ag. Aprovação</source>
         <translation>Aw. Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="239"/>
         <source>Reprovadas</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="240"/>
         <source>Em Compra</source>
         <translation>In Purchasing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="242"/>
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="431"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="393"/>
+        <source>A solicitação não existe mais. A lista será atualizada.</source>
+        <translation>The request no longer exists. The list will be refreshed.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="449"/>
         <source>ATENÇÃO! Não foi informada a descrição da Solicitação.</source>
         <translation>ATTENTION! The description of the request was not given.</translation>
     </message>
@@ -1068,266 +1351,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Purchase Request Detail </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
         <source>Lote</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Tipo Solicitação</source>
         <translation>Request Type</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Aplicação Direta</source>
         <translation>Direct Application</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Search Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Solicitante</source>
         <translation>Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Pesquisar Solicitante</source>
         <translation>Search Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Ordem Serviço</source>
         <translation>Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Search Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Prioridade Compra</source>
         <translation>Purchase Priority</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Uso Interno</source>
         <translation>Internal Use</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Usuário: </source>
         <translation>User: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Data: </source>
         <translation>Date: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Close/Reopen Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Report</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>View the closing report stored in the batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>N° Solicitação</source>
         <translation>Request No.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>Obj. de Custo</source>
         <translation>Cost Object</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Data Aprovação</source>
         <translation>Approval Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Usuário Aprovação</source>
         <translation>Approval User</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Aguardando Aprovação</source>
         <translation>Awaiting Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Aprovadas</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
         <source>Reprovadas</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
         <source>Em Compra</source>
         <translation>In Purchasing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
         <source>Compradas</source>
         <translation>Bought</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="378"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="387"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>There are no items in the Purchase Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="383"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Only Purchase Requests in the situation &quot;Awaiting Approval&quot; can be reopened.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="389"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="398"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>Do you want to reopen the Purchase Request?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="401"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="410"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>Do you want to close the Purchase Request?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="422"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="431"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>There is no closing report stored in this batch.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="427"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Closing report - Batch %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="523"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="506"/>
+        <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
+        <translation>WARNING! The batch is closed: reopen it to add requests.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="542"/>
+        <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
+        <translation>WARNING! The batch is closed: reopen it to delete requests.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>ATTENTION! There are no requests to delete.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="573"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="647"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>Warehouse not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="589"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="663"/>
         <source>Funcionário não cadastrado!</source>
         <translation>Employee not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="604"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="678"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>Service order not registered!</translation>
     </message>
@@ -1367,7 +1660,7 @@
     <message>
         <location filename="../src/framework/U_VisualizaPdf.cpp" line="61"/>
         <source>Abrir o documento no visualizador de PDF do computador</source>
-        <translation>Open the document in the computer's PDF viewer</translation>
+        <translation>Open the document in the computer&apos;s PDF viewer</translation>
     </message>
     <message>
         <location filename="../src/framework/U_VisualizaPdf.cpp" line="62"/>
@@ -1413,42 +1706,42 @@
 <context>
     <name>UiServices</name>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="81"/>
+        <location filename="../src/framework/UiServices.cpp" line="90"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="82"/>
+        <location filename="../src/framework/UiServices.cpp" line="91"/>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="83"/>
+        <location filename="../src/framework/UiServices.cpp" line="92"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="84"/>
+        <location filename="../src/framework/UiServices.cpp" line="93"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="101"/>
+        <location filename="../src/framework/UiServices.cpp" line="110"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="102"/>
+        <location filename="../src/framework/UiServices.cpp" line="111"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="103"/>
+        <location filename="../src/framework/UiServices.cpp" line="112"/>
         <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="104"/>
+        <location filename="../src/framework/UiServices.cpp" line="113"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>DBDateEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="381"/>
+        <location filename="../src/framework/DBControls.cpp" line="393"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="281"/>
+        <location filename="../src/framework/DBControls.cpp" line="293"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>El texto pegado no es un número: el campo acepta solo números.</translation>
     </message>
@@ -23,6 +23,19 @@
         <location filename="../src/framework/DBGrid.cpp" line="897"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DBNavigator</name>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="94"/>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/DBNavigator.cpp" line="95"/>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
     </message>
 </context>
 <context>
@@ -352,7 +365,7 @@
         <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/Report.cpp" line="840"/>
+        <location filename="../src/framework/Report.cpp" line="844"/>
         <source>Visualização</source>
         <translation>Vista previa</translation>
     </message>
@@ -522,91 +535,204 @@
     </message>
 </context>
 <context>
+    <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="376"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="756"/>
+        <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
+        <translation>¡El usuario no tiene permiso para esta Empresa! - ¡Verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="776"/>
+        <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
+        <translation>¡Almacén inexistente o no pertenece a la empresa seleccionada!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="381"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="795"/>
+        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
+        <translation>¡Material no registrado para el almacén informado o inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="382"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="796"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="988"/>
+        <source>Material não Existente !</source>
+        <translation>¡Material inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="385"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="819"/>
+        <source>Funcionário Inexistente !</source>
+        <translation>¡Empleado inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
+        <source>Ordem de Serviço Inexistente ou Encerrada!</source>
+        <translation>¡Orden de Servicio inexistente o cerrada!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <source>Conta contábil inexistente !</source>
+        <translation>¡Cuenta contable inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <source>Empenho Inexistente !</source>
+        <translation>¡Compromiso inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="394"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <source>Objeto de Custo Inexistente !</source>
+        <translation>¡Objeto de Costo inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="415"/>
+        <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
+        <translation>¡Cantidad inválida! Informe un número con hasta 4 decimales.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="726"/>
+        <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
+        <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="957"/>
+        <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
+        <translation>¡El material debe informarse antes de seleccionar  la Cuenta contable!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="958"/>
+        <source>Material deve ser informado antes de selecionar o empenho !</source>
+        <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso desactivado!!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="995"/>
+        <source>Conta contábil inválida para o material informado (Material: %1).</source>
+        <translation>Cuenta contable inválida para el material informado (Material: %1).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="998"/>
+        <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
+        <translation>Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material(Grupo: %1).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1003"/>
+        <source>Conta contábil inválida para esta empresa</source>
+        <translation>Cuenta contable inválida para esta empresa</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1006"/>
+        <source>Código conta contábil informado não existe</source>
+        <translation>El código de cuenta contable informado no existe</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1024"/>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>¡¡El Objeto de Costo no está activo!!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1034"/>
+        <source>Material deve ser informado antes de selecionar o empenho!</source>
+        <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="114"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
         <source>&amp;Pesquisa</source>
         <translation>Bús&amp;queda</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="136"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.h" line="76"/>
+        <location filename="../src/framework/C_EntryGrid5.h" line="77"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
@@ -632,6 +758,130 @@
         <location filename="../src/frame/U_Erro.cpp" line="151"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="270"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="271"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>CONTENDO</source>
+        <translation>CONTENIENDO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>DIFERENTE</source>
+        <translation>DIFERENTE</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <source>ENTRE</source>
+        <translation>ENTRE</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>FINALIZADO</source>
+        <translation>TERMINADO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>IGUAL</source>
+        <translation>IGUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>INICIADO</source>
+        <translation>INICIADO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <source>MAIOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MAIOR IGUAL</source>
+        <translation>MAYOR IGUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>MENOR IGUAL</source>
+        <translation>MENOR IGUAL</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <source>NULO</source>
+        <translation>NULO</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="484"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="489"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1148,34 @@
     </message>
 </context>
 <context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="19"/>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="26"/>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="42"/>
+        <source> QUIRA - Sistemas Corporativos</source>
+        <translation> QUIRA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="44"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/U_Relatorio_Default5.cpp" line="48"/>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <location filename="../src/framework/C_Form5.cpp" line="44"/>
@@ -914,153 +1192,158 @@
 <context>
     <name>TF_SolicitacaoCompraLote</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="204"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
         <source>Solicitação de Compra</source>
         <translation>Solicitud de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="205"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="207"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="208"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="207"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="208"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="238"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
         <source>Não Aprovadas</source>
         <translation>No Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="213"/>
         <source>Em Compras</source>
         <translation>En Compras</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="214"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="241"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="215"/>
         <source>Incompletas</source>
         <translation>Incompletas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="216"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
         <source>Solicitação Compra</source>
         <translation>Solicitud Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
         <source>Fechamento</source>
         <translation>Cierre</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="220"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
         <source>Solicitações Relacionadas</source>
         <translation>Solicitudes Relacionadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
         <source>Nº Solicitação</source>
         <translation>Nº Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
         <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="234"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
         <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="235"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="236"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="237"/>
         <source>Ag. Aprovação</source>
         <translation>Esp. Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="239"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="240"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="242"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="431"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="393"/>
+        <source>A solicitação não existe mais. A lista será atualizada.</source>
+        <translation>La solicitud ya no existe. La lista se actualizará.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="449"/>
         <source>ATENÇÃO! Não foi informada a descrição da Solicitação.</source>
         <translation>¡ATENCIÓN! No se informó la descripción de la Solicitud.</translation>
     </message>
@@ -1068,266 +1351,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Detalle Solicitud de Compra </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="214"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="215"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="216"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Tipo Solicitação</source>
         <translation>Tipo Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Aplicação Direta</source>
         <translation>Aplicación Directa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Buscar Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Solicitante</source>
         <translation>Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Pesquisar Solicitante</source>
         <translation>Buscar Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Ordem Serviço</source>
         <translation>Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Buscar Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Prioridade Compra</source>
         <translation>Prioridad de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Uso Interno</source>
         <translation>Uso Interno</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="340"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Cerrar/Reabrir Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Informe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>Ver el informe de cierre grabado en el lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>N° Solicitação</source>
         <translation>N° Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="273"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="378"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="387"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>No hay ítems informados en la Solicitud de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="383"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Solo es posible reabrir Solicitudes de Compra que estén en la situación &quot;Aguardando Aprobación&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="389"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="398"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>¿Desea reabrir la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="401"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="410"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>¿Desea cerrar la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="422"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="431"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>No hay informe de cierre grabado en este lote.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="427"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Informe de cierre - Lote %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="523"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="506"/>
+        <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
+        <translation>¡ATENCIÓN! El lote está cerrado: reábralo para incluir solicitudes.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="542"/>
+        <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
+        <translation>¡ATENCIÓN! El lote está cerrado: reábralo para borrar solicitudes.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>¡ATENCIÓN! No hay solicitudes para borrar.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="573"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="647"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>¡Almacén no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="589"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="663"/>
         <source>Funcionário não cadastrado!</source>
         <translation>¡Empleado no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="604"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="678"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
@@ -1413,42 +1706,42 @@
 <context>
     <name>UiServices</name>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="81"/>
+        <location filename="../src/framework/UiServices.cpp" line="90"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="82"/>
+        <location filename="../src/framework/UiServices.cpp" line="91"/>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="83"/>
+        <location filename="../src/framework/UiServices.cpp" line="92"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="84"/>
+        <location filename="../src/framework/UiServices.cpp" line="93"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="101"/>
+        <location filename="../src/framework/UiServices.cpp" line="110"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="102"/>
+        <location filename="../src/framework/UiServices.cpp" line="111"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="103"/>
+        <location filename="../src/framework/UiServices.cpp" line="112"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="104"/>
+        <location filename="../src/framework/UiServices.cpp" line="113"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
