@@ -255,9 +255,10 @@ void tst_Entrada::colunasSaida()
 namespace {
 // What a code editor takes but is no code, refused before it reaches the record.
 const QList<std::pair<const char *, QString>> NaoCodigos{
-    {"espacos", "   "}, {"so sinal", "-"}, {"400 digitos", QString(400, QLatin1Char('9'))}, {"decimal", "1,5"}};
+    {"so sinal", "-"}, {"400 digitos", QString(400, QLatin1Char('9'))}, {"decimal", "1,5"}};
 // What a code editor does not take at all: nothing is typed, nothing is said.
-const QList<std::pair<const char *, QString>> Recusados{{"letras", "abc"}, {"aspas e porcento", "'%'"}};
+const QList<std::pair<const char *, QString>> Recusados{
+    {"letras", "abc"}, {"aspas e porcento", "'%'"}, {"espacos", "   "}};
 
 void naoCodigos(const char *editor, const char *mensagem, const QString &tipo, const char *campo, const char *valor)
 {
@@ -308,9 +309,9 @@ void tst_Entrada::linhasQuantidade()
     const char *m = "Quantidade inválida! Informe um número com até 4 casas decimais.";
     QTest::newRow("decimal") << "DBEdit3" << "2,75" << "" << "" << false << "QUANTIDADE" << "2,75";
     QTest::newRow("vazio") << "DBEdit3" << "" << "" << "" << false << "QUANTIDADE" << "";
-    for (const char *texto : {"-1", "1,23456", "123456789012", "1,", "   "})
+    for (const char *texto : {"-1", "1,23456", "123456789012", "1,"})
         QTest::newRow(texto) << "DBEdit3" << texto << m << Aviso << true << "QUANTIDADE" << "4";
-    for (const char *texto : {"abc", "%"})
+    for (const char *texto : {"abc", "%", "   "})
         QTest::newRow(texto) << "DBEdit3" << texto << "" << "" << false << "QUANTIDADE" << "4";
 }
 
@@ -488,7 +489,8 @@ void tst_Entrada::pesquisas()
     QFETCH(QString, nome);
     LoteFixture x;
     x.f.exec("update quira_mat.solicitacao_compra set aprovado = 'P' where id_solicitacao_compra = 33");
-    const QString esperadas = x.f.scalar(linhas);
+    // Counted as the user sees the lists (rights and row-level security apply).
+    const QString esperadas = x.f.database.scalarAsHost(linhas);
     QVERIFY(avulsa(33, tmInsertUpdate, [&](Entrada &e) {
         if (!preparo.isEmpty()) {
             e.MainTable->edit();

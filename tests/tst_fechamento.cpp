@@ -40,7 +40,7 @@ const QString OcupadaPorOutro =
 // A connection of another user (the cluster's superuser) to the test's database.
 class OutraConexao {
 public:
-    explicit OutraConexao(const ModuleFixture &f) : m_conn(f.database.connect()) {}
+    explicit OutraConexao(const ModuleFixture &f) : m_conn(f.database.connectSuperuser()) {}
     ~OutraConexao() { PQfinish(m_conn); }
     OutraConexao(const OutraConexao &) = delete;
     OutraConexao &operator=(const OutraConexao &) = delete;

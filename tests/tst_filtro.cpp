@@ -400,13 +400,13 @@ void tst_Filtro::barraComStringsNaoPadronizadas()
 {
     ModuleFixture f;
     f.exec(QString::fromUtf8(Materiais));
-    f.exec(QStringLiteral("set standard_conforming_strings = off"));
+    f.database.execAsHost(QStringLiteral("set standard_conforming_strings = off"));
     TelaMateriais tela;
     tela.show();
     QVERIFY(filtra(tela, {{"E", "descricao", "IGUAL", "PASTA C:\\TEMP", ""}}));
     QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
     QCOMPARE(codigos(*tela.MainTable), QList<int>{4});
-    QCOMPARE(f.scalar(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
+    QCOMPARE(f.database.scalarAsHost(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
 }
 
 void tst_Filtro::filtroSubstituidoOrdemEParametrosMantidos()

@@ -145,6 +145,8 @@ PGconn *TestDatabase::connect(const QString &login, bool enableRole) const
     return c;
 }
 
+PGconn *TestDatabase::connectSuperuser() const { return connectTo(m_name); }
+
 void TestDatabase::exec(const QString &sql) const { execOn(m_admin, sql); }
 QString TestDatabase::scalar(const QString &sql) const { return scalarOn(m_admin, sql); }
 void TestDatabase::execAsHost(const QString &sql) const { execOn(m_conn, sql); }

@@ -28,6 +28,9 @@ public:
     // A new connection of its own to this database as an ERP login (handle()'s login
     // when empty), with the role enabled or not (the caller finishes it).
     PGconn *connect(const QString &login = {}, bool enableRole = true) const;
+    // A new connection of its own as the cluster's superuser (the caller finishes it):
+    // another user's session that may also prepare faults (triggers, functions).
+    PGconn *connectSuperuser() const;
 
     // Runs SQL as the superuser; throws db::Error on failure.
     void exec(const QString &sql) const;
