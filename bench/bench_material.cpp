@@ -13,6 +13,7 @@
 // with the most stock movements).
 
 #include "apoio.h"
+#include "framework/U_QUIRA.h"
 #include "purchase/SqlMaterial.h"
 
 #include <QStringList>
@@ -70,22 +71,6 @@ struct Instrucao {
     Preparo parametros;
 };
 
-// The routine MaterialEstaBloqueado's statement (latest block-history entry by key, or
-// the material's own state).
-QStringList bloqueio()
-{
-    return {QStringLiteral("SELECT H.TIPO"),
-            QStringLiteral("  FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H"),
-            QStringLiteral("  WHERE H.ID_HISTORICO_BLOQUEIO_MATERIAL = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_MATERIAL)"),
-            QStringLiteral("                                              FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H2"),
-            QStringLiteral("                                             WHERE H2.CODIGO_MATERIAL = :CODIGO_MATERIAL)"),
-            QStringLiteral("UNION ALL"),
-            QStringLiteral("SELECT M.SITUACAO TIPO"),
-            QStringLiteral("  FROM QUIRA_MAT.MATERIAL M"),
-            QStringLiteral("  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-            QStringLiteral("  AND NOT EXISTS (SELECT 1 FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H3"
-                           " WHERE H3.CODIGO_MATERIAL = :CODIGO_MATERIAL)")};
-}
 
 // The material check's statements in their order (blocked, stock records, permission,
 // names) and the stock panel's, for the busy material in its default warehouse.
@@ -96,7 +81,7 @@ std::vector<Instrucao> verificacao()
         return [p](db::Query &q) { q.paramByName(QLatin1String(p)).setAsFloat(ctx().material); };
     };
     return {
-        {"bloqueio", bloqueio(), material("CODIGO_MATERIAL")},
+        {"bloqueio", SqlMaterialEstaBloqueado(), material("CODIGO_MATERIAL")},
         {"estoque (PRG #1598)", SqlMaterial::estoqueDoMaterial(true, true),
          [](db::Query &q) {
              const Contexto &x = ctx();

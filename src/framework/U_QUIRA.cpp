@@ -121,10 +121,9 @@ double ProximoSequencial(const QString &Nome)
     }
 }
 
-bool MaterialEstaBloqueado(double CodigoMaterial)
+QStringList SqlMaterialEstaBloqueado()
 {
-    db::Query q;
-    q.setSql(QStringList{
+    return {
         QStringLiteral("SELECT H.TIPO"),
         QStringLiteral("  FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H"),
         QStringLiteral("  WHERE H.ID_HISTORICO_BLOQUEIO_MATERIAL = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_MATERIAL)"),
@@ -134,7 +133,13 @@ bool MaterialEstaBloqueado(double CodigoMaterial)
         QStringLiteral("SELECT M.SITUACAO TIPO"),
         QStringLiteral("  FROM QUIRA_MAT.MATERIAL M"),
         QStringLiteral("  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-        QStringLiteral("  AND NOT EXISTS (SELECT 1 FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H3 WHERE H3.CODIGO_MATERIAL = :CODIGO_MATERIAL)")});
+        QStringLiteral("  AND NOT EXISTS (SELECT 1 FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H3 WHERE H3.CODIGO_MATERIAL = :CODIGO_MATERIAL)")};
+}
+
+bool MaterialEstaBloqueado(double CodigoMaterial)
+{
+    db::Query q;
+    q.setSql(SqlMaterialEstaBloqueado());
     q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(CodigoMaterial);
     q.open();
     return !q.isEmpty() && q.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B");

@@ -26,6 +26,8 @@ QVariant BuscaValor(const QString &Tabela, const QString &Campo, const QString &
 QVariant ValorConfiguracao(const QString &Coluna);
 double ProximoSequencial(const QString &Nome);
 bool MaterialEstaBloqueado(double CodigoMaterial);
+// Its statement (parameter CODIGO_MATERIAL), for callers that run it themselves.
+QStringList SqlMaterialEstaBloqueado();
 using db::RegistroAlterado;
 QVariant IIf(const QVariant &Condicao, const QVariant &SeVerdadeiro, const QVariant &SeFalso);
 void HabilitaControles(QWidget *Container, bool Habilita);
