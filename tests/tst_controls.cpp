@@ -110,6 +110,7 @@ private slots:
     void memoLimitAndNewLine();
     void dateEditorEmptyAndUnbound();
     void textLabelFollowsItsField();
+    void longTextLabelIsCutNotClipped();
     void lookupComboBox();
     void f3ClicksTheSearchButton();
     void enterMovesToTheNextControl();
@@ -484,6 +485,20 @@ void tst_Controls::dateEditorEmptyAndUnbound()
     QVERIFY_THROWS_EXCEPTION(db::Error, e.checkedDate());
     e.clear();
     QVERIFY(e.isEmpty());
+}
+
+// A name wider than its room is cut with "…" on screen and kept whole as its text and
+// tool tip; a layout may narrow it.
+void tst_Controls::longTextLabelIsCutNotClipped()
+{
+    DBText label;
+    label.setText(QStringLiteral("ROLAMENTO RÍGIDO DE ESFERAS 6205 2RS COM VEDAÇÃO DUPLA"));
+    QVERIFY(label.minimumSizeHint().width() < label.sizeHint().width() / 4);
+    label.resize(label.sizeHint());
+    QVERIFY(!label.cortado());
+    label.resize(label.sizeHint().width() / 3, label.sizeHint().height());
+    QVERIFY(label.cortado());
+    QCOMPARE(label.text(), QStringLiteral("ROLAMENTO RÍGIDO DE ESFERAS 6205 2RS COM VEDAÇÃO DUPLA"));
 }
 
 void tst_Controls::textLabelFollowsItsField()

@@ -48,6 +48,8 @@ class tst_Entrada : public QObject {
     Q_OBJECT
 private slots:
     void adicionaNoLoteEGrava();
+    void focoInicial_data();
+    void focoInicial();
     void travas_data();
     void travas();
     void visualizacaoMesmoComRecusa();
@@ -114,8 +116,9 @@ void tst_Entrada::adicionaNoLoteEGrava()
         // The user's own cost object, named.
         QCOMPARE(e.DBText4->text(), QStringLiteral("ADMINISTRAÇÃO GERAL"));
 
-        // Material, quantity and brand typed, the focus moving on with Tab.
-        QVERIFY(foca(e.DBEdit2));
+        // Material, quantity and brand typed, the focus moving on with Tab from the
+        // first field the batch leaves open, where the screen starts.
+        QTRY_VERIFY(e.DBEdit2->hasFocus());
         digita(e.DBEdit2, "1001");
         QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
         QTRY_VERIFY(e.DBEdit5->hasFocus());
@@ -232,6 +235,28 @@ void tst_Entrada::visualizacaoMesmoComRecusa()
         QCOMPARE(editaveis(e), QStringList());
         QCOMPARE(e.MainTable->state(), db::Query::State::Browse);
         QVERIFY(!e.DBEdit13->onExit);
+    }));
+    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
+}
+
+// The screen starts on the first field the user may type in: the type, company, year,
+// number and date a batch fixes are skipped.
+void tst_Entrada::focoInicial_data()
+{
+    QTest::addColumn<int>("solicitacao");
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("nova") << 0 << "DBEdit2";
+    QTest::newRow("alteracao") << 1 << "DBEdit5";
+}
+
+void tst_Entrada::focoInicial()
+{
+    QFETCH(int, solicitacao);
+    QFETCH(QString, foco);
+    LoteFixture x;
+    x.mostra();
+    QVERIFY(noLote(x, 1, solicitacao, [&](Entrada &e) {
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
     }));
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }

@@ -9,11 +9,19 @@
 #include "db/Query.h"
 #include "framework/U_QUIRA.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -282,10 +290,40 @@ void TF_DetailGridBase::ExecutaOnExit()
         handler();
 }
 
+namespace {
+// A control the user types or chooses a value in, and may now: not a read-only text,
+// not a tab bar or a tool button.
+bool recebeDigitacao(QWidget *w)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (auto *e = qobject_cast<QAbstractSpinBox *>(w))
+        return !e->isReadOnly();
+    if (auto *e = qobject_cast<QTextEdit *>(w))
+        return !e->isReadOnly();
+    if (auto *e = qobject_cast<QPlainTextEdit *>(w))
+        return !e->isReadOnly();
+    return qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)
+        || qobject_cast<QAbstractItemView *>(w);
+}
+} // namespace
+
 void TF_DetailGridBase::FormShow(QObject *)
 {
-    if (FirstTabField && podeFocar(FirstTabField))
-        FirstTabField->setFocus(Qt::OtherFocusReason);
+    if (!FirstTabField)
+        return;
+    // The first field, or when the screen locked it, the next one in the tab order that
+    // the user can type in: the keyboard starts where the work starts.
+    QWidget *w = FirstTabField;
+    do {
+        if (podeFocar(w) && (w == FirstTabField || recebeDigitacao(w))) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != FirstTabField);
 }
 
 void TF_DetailGridBase::FormActivate(QObject *)

@@ -15,6 +15,9 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 #include <QRegularExpression>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -726,6 +729,39 @@ void DBComboBox::focusOutEvent(QFocusEvent *e)
 DBText::DBText(QWidget *parent) : QLabel(parent), DataControl(this) { setTextFormat(Qt::PlainText); }
 
 void DBText::showField(db::Field *f) { setText(f ? f->displayText() : QString()); }
+
+QSize DBText::minimumSizeHint() const
+{
+    QSize s = QLabel::minimumSizeHint();
+    s.setWidth(qMin(s.width(), fontMetrics().horizontalAdvance(QStringLiteral("MMM…"))));
+    return s;
+}
+
+bool DBText::cortado() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+
+bool DBText::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (cortado())
+            QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void DBText::paintEvent(QPaintEvent *e)
+{
+    if (!cortado()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = contentsRect();
+    style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, r.width()), foregroundRole());
+}
 
 // ---- DBLookupComboBox ----
 

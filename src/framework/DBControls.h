@@ -307,12 +307,18 @@ private:
 };
 
 // Label showing a field's display text.
+// A name longer than its room ends in "…" and shows whole as its tool tip; the layout
+// may narrow it (text() keeps the whole value).
 class DBText : public QLabel, public DataControl {
     Q_OBJECT
 public:
     explicit DBText(QWidget *parent = nullptr);
+    QSize minimumSizeHint() const override;
+    bool cortado() const;
 
 protected:
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void showField(db::Field *field) override;
     QVariant editedValue() const override { return {}; }
 };

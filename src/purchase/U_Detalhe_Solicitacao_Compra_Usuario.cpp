@@ -165,6 +165,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaGeral(QWidget *p)
     Label6->setText(QStringLiteral("Material"));
     Label7->setText(QStringLiteral("Família"));
     Label8->setText(QStringLiteral("Grupo"));
+    Label8->setContentsMargins(8, 0, 0, 0);
     Label9->setText(QStringLiteral("Marca"));
     Label10->setText(QStringLiteral("Qtde"));
     Label11->setText(QStringLiteral("Prev. Entrega"));
