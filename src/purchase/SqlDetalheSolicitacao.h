@@ -32,14 +32,6 @@ QString pesquisaOrdemServico();
 
 // The material's direct-application flag and kind (:cod_material), for the type check.
 QStringList tipoMaterial();
-// Q_Pesquisa_Material: the names of the material :material (material, family, group,
-// unit) with its group's state and its identification's purchase flag.
-QStringList pesquisaMaterial();
-// Material lookup: the materials the connected user may request, of an active group
-// and not blocked ("Código", "Descrição"); `somenteEstoque` leaves out
-// direct-application materials.
-QString pesquisaMateriais(bool somenteEstoque);
-
 // The connected user's employee (codigo_objeto_custo, codigo_funcionario) by
 // :username, for the defaults of a new request of a batch.
 QStringList funcionarioDoUsuario();

@@ -90,7 +90,7 @@ QStringList validacao()
 
 QStringList pesquisaMaterial()
 {
-    return {QStringLiteral("SELECT MATERIAL.CODIGO_MATERIAL, MATERIAL.NOME MATERIAL, MATERIAL.CODIGO_FAMILIA,"),
+    return {QStringLiteral("SELECT /*PRG #1598*/ MATERIAL.CODIGO_MATERIAL, MATERIAL.NOME MATERIAL, MATERIAL.CODIGO_FAMILIA,"),
             QStringLiteral("       MATERIAL.CODIGO_GRUPO, MATERIAL.CODIGO_UNIDADE_MEDIDA, FAMILIA.NOME FAMILIA,"),
             QStringLiteral("       GRUPO.NOME GRUPO, GRUPO.ATIVO GRUPO_ATIVO, UNIDADE_MEDIDA.DESCRICAO UNIDADE_MEDIDA,"),
             QStringLiteral("       IDENTIFICACAO.COMPRA EFETUA_COMPRA"),
@@ -133,6 +133,22 @@ QStringList painelEstoque()
         QStringLiteral("   AND coalesce(e.codigo_almoxarifado,m.codigo_almoxarifado) = %1")
             .arg(decode0(QStringLiteral(":codigo_almoxarifado"), QStringLiteral("m.codigo_almoxarifado"))),
         QStringLiteral("   AND e.ativo = 1")};
+}
+
+QStringList previaMaterial()
+{
+    QStringList l{QStringLiteral("SELECT M.NOME MATERIAL, P.*"),
+                  QStringLiteral("  FROM QUIRA_MAT.MATERIAL M"),
+                  QStringLiteral("  JOIN QUIRA_MAT.GRUPO G ON ") + juncaoGrupo(QStringLiteral("G")),
+                  QStringLiteral("  JOIN QUIRA_MAT.GRUPO_USUARIO U ON ") + juncaoGrupo(QStringLiteral("U")),
+                  QStringLiteral("  LEFT JOIN (SELECT * FROM (")};
+    l << painelEstoque();
+    l << QStringLiteral("       ) PAINEL LIMIT 1) P ON true")
+      << QStringLiteral(" WHERE M.CODIGO_MATERIAL = :codigo_material")
+      << QStringLiteral("   AND G.ATIVO = 1")
+      << QStringLiteral("   AND U.USUARIO = TRIM(current_user)")
+      << QStringLiteral("   AND U.SOLICITA_COMPRA = 1");
+    return l;
 }
 
 QStringList solicitacoesPendentes()

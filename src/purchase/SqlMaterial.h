@@ -49,6 +49,12 @@ QStringList pesquisaMaterial();
 // month, first day of this month).
 QStringList painelEstoque();
 
+// What the request entry screen shows of a material while its code is being typed:
+// MATERIAL (the name) and the columns of painelEstoque (null when the panel has no
+// row), for a material of an active group the connected user may request; no row
+// otherwise. Parameters those of painelEstoque.
+QStringList previaMaterial();
+
 // Q_SolicitacoesPendentes: the pending requests of a material (codigo_empresa,
 // numero_solicitacao, ano_solicitacao, data, quantidade), by company, date, number
 // and year. Parameters: p_codigo_material, p_codigo_empresa (0: every company),

@@ -4,6 +4,8 @@
 #include "ContaContabil.h"
 #include "SqlContaContabil.h"
 #include "SqlDetalheSolicitacao.h"
+#include "SqlMaterial.h"
+#include "U_SolicitacoesPendentes.h"
 
 #include "db/Query.h"
 #include "db/Values.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 using T = TF_Detalhe_Solicitacao_Compra_Usuario;
@@ -37,6 +40,12 @@ QColor corBotao() { return QApplication::palette().color(QPalette::Button); }
 const QColor Prata(192, 192, 192);
 
 const QString Sim = QStringLiteral("S");
+
+// The panel's figures and how they are shown.
+const QString FormatoPainel = QStringLiteral("###,##0.00");
+const QString ZeroPainel = QStringLiteral("0.00");
+// How long typing a material code pauses before the panel shows that material.
+constexpr int PausaPrevia = 400;
 
 } // namespace
 
@@ -309,6 +318,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaPainelEstoque(QWidget *pagina)
     B_SolicitacoesPendentes = tela::botao(p, "B_SolicitacoesPendentes", QStyle::SP_FileDialogInfoView);
     // Shown once the panel shows requests pending for the material.
     B_SolicitacoesPendentes->hide();
+    stMaterialPrevia = tela::rotulo(p, "stMaterialPrevia", Qt::AlignLeft | Qt::AlignVCenter);
+    tela::destaque(stMaterialPrevia);
+    stMaterialPrevia->setMinimumWidth(1);
+    stMaterialPrevia->hide();
+    for (QLabel *figura : {stEstoqueInicial, stEstoqueMinimo, stEstoqueMaximo, stConsumoAtual, stConsumoAnterior,
+                           stConsumoTrimestral, stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra})
+        figura->setText(ZeroPainel);
 
     tela::Grade(p, QMargins(4, 4, 4, 4))
         .linha({{pnlTituloEstoque, 2}, {pnlTituloConsumo, 2}})
@@ -319,6 +335,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaPainelEstoque(QWidget *pagina)
         .linha({{lblSolicitacoesPendentes, 2}, B_SolicitacoesPendentes, stSolicitacoesPendentes})
         .linha({{lblOrdensPendentes, 3}, stOrdensPendentes})
         .linha({{lblPrecoUltimaCompra, 3}, stPrecoUltimaCompra})
+        .linha({{stMaterialPrevia, 4}})
         .estica(1)
         .estica(3);
 }
@@ -336,7 +353,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaConsultas()
     Q_Checagem2 = consulta("Q_Checagem2", SqlContaContabil::checagem2());
     Q_Checagem3 = consulta("Q_Checagem3", SqlContaContabil::checagem3());
     Q_Lead_Time = consulta("Q_Lead_Time", SqlContaContabil::leadTime());
-    Q_Pesquisa_Material = consulta("Q_Pesquisa_Material", SqlDetalheSolicitacao::pesquisaMaterial());
+    Q_Pesquisa_Material = consulta("Q_Pesquisa_Material", SqlMaterial::pesquisaMaterial());
+    q_validacao = consulta("q_validacao", SqlMaterial::validacao());
+    Q_PreviaMaterial = consulta("Q_PreviaMaterial", SqlMaterial::previaMaterial());
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ordemDeTabulacao()
@@ -358,6 +377,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ligaEventos()
     tela::aoClicar(btnOrdemServico, this, &T::btnOrdemServicoClick);
     tela::aoClicar(SpeedButton5, this, &T::SpeedButton5Click);
     tela::aoClicar(SpeedButton4, this, &T::SpeedButton4Click);
+    tela::aoClicar(B_SolicitacoesPendentes, this, &T::B_SolicitacoesPendentesClick);
+    // Typing a material code: one look at the material after a pause, never one per key.
+    tmPreviaMaterial = tela::cria<QTimer>(this, "tmPreviaMaterial");
+    tmPreviaMaterial->setSingleShot(true);
+    tmPreviaMaterial->setInterval(PausaPrevia);
+    guard::connect(tmPreviaMaterial, &QTimer::timeout, this, [this] { PreviaMaterial(); });
+    connect(DBEdit2, &QLineEdit::textEdited, tmPreviaMaterial, qOverload<>(&QTimer::start));
     guard::connect(AdrockDBRadioGroup1, &DBRadioGroup::clicked, this,
                    [this] { AdrockDBRadioGroup1Click(AdrockDBRadioGroup1); });
     tela::aoSair(DBEdit1, this, &T::DBEdit1Exit);
@@ -572,6 +598,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::PreparaExibicao()
     B_Novo->setEnabled(novo);
     Novo1->setEnabled(novo);
     HabilitaEmpenho();
+    AtualizaPainelEstoque(ValorNumerico(Valor(QStringLiteral("CODIGO_MATERIAL"))));
     const double ordem = Valor(QStringLiteral("SEQUENCIAL_ORDEM_SERVICO")).toDouble();
     txtOrdemServico->setText(ordem != 0 ? Valor(QStringLiteral("DESCRICAO_ORDEM_SERVICO")).toString() : QString());
 }
@@ -780,6 +807,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(QObject *)
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(QObject *)
 {
+    // What was typed is checked now: a look at it still waiting is dropped.
+    tmPreviaMaterial->stop();
     const CodigoDigitado codigo(DBEdit2->text());
     if (codigo.vazio()) {
         DefineCampo(QStringLiteral("MATERIAL"), {});
@@ -787,21 +816,172 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(QObject *)
             DefineCampo(QStringLiteral("PREVISAO_ENTREGA"), {});
         return;
     }
-    db::Query &q = *Q_Pesquisa_Material;
-    q.close();
-    q.paramByName(QStringLiteral("material")).setValue(codigo.valido() ? QVariant(codigo.texto()) : QVariant());
-    q.open();
-    if (q.isEmpty())
+    const QVariant material = codigo.valido() ? QVariant(codigo.texto()) : QVariant();
+    if (MaterialEstaBloqueado(Valor(QStringLiteral("CODIGO_MATERIAL")).toDouble()))
+        Recusa(tr("Não é possível realizar esta operação com um material bloqueado !"), UiServices::Kind::Error, DBEdit2);
+
+    // The material's stock records, in the warehouse typed when there is one.
+    const CodigoDigitado almoxarifado(DBEdit13->text());
+    db::Query estoque;
+    estoque.setSql(SqlMaterial::estoqueDoMaterial(TipoEstoque(), !almoxarifado.vazio()));
+    estoque.paramByName(QStringLiteral("COD_MATERIAL")).setValue(material);
+    if (!almoxarifado.vazio())
+        estoque.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
+            .setValue(almoxarifado.valido() ? QVariant(almoxarifado.texto()) : QVariant());
+    estoque.open();
+    if (estoque.isEmpty()) {
+        // A material of an inactive group is told so, not that it does not exist.
+        AbrePesquisaMaterial();
+        if (!Q_Pesquisa_Material->isEmpty() && !Q_Pesquisa_Material->fieldByName(QStringLiteral("GRUPO_ATIVO")).isNull()
+            && Q_Pesquisa_Material->fieldByName(QStringLiteral("GRUPO_ATIVO")).asFloat() == 0)
+            RecusaGrupoDesativado();
         Recusa(Utiliza_Baixa_Solicit_Compra == 1
                    ? tr("Material não cadastrado para o almoxarifado informado ou não Existente !")
                    : tr("Material não Existente !"),
                UiServices::Kind::Error, DBEdit2);
+    }
+
+    db::Query &validacao = *q_validacao;
+    validacao.close();
+    validacao.paramByName(QStringLiteral("cod_material")).setValue(material);
+    validacao.open();
+    if (validacao.isEmpty())
+        Recusa(tr("Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão "
+                  "\"Solicitar Compra\" no cadastro de grupos de Família!"),
+               UiServices::Kind::Error, DBEdit2);
+    // The material's own default warehouse.
+    if (validacao.fieldByName(QStringLiteral("codigo_almoxarifado")).isNull())
+        Recusa(tr("ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !"), UiServices::Kind::Error,
+               DBEdit2);
+
+    ContaPadraoDoMaterial(estoque.fieldByName(QStringLiteral("codigo_familia")).value(),
+                          estoque.fieldByName(QStringLiteral("codigo_grupo")).value());
+    if (TipoEstoque() && estoque.fieldByName(QStringLiteral("aplicacao_direta")).asFloat() == 1)
+        Recusa(tr("Material imcompatível com o tipo de solicitação!") + QChar(13)
+                   + tr("Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque."),
+               UiServices::Kind::Error, DBEdit2);
+    DBEdit12Exit(DBEdit12);
+
+    // Names: they stay in the request when a later step refuses.
+    AbrePesquisaMaterial();
+    db::Query &nomes = *Q_Pesquisa_Material;
     for (const char *campo : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA", "CODIGO_FAMILIA", "CODIGO_GRUPO"})
-        DefineCampo(QLatin1String(campo), q.fieldByName(QLatin1String(campo)).value());
-    ContaPadraoDoMaterial(q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).value(),
-                          q.fieldByName(QStringLiteral("CODIGO_GRUPO")).value());
+        DefineCampo(QLatin1String(campo), nomes.isEmpty() ? QVariant() : nomes.fieldByName(QLatin1String(campo)).value());
+    if (nomes.isEmpty() || nomes.fieldByName(QStringLiteral("EFETUA_COMPRA")).asFloat() == 0)
+        Recusa(tr("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! "),
+               UiServices::Kind::Error, DBEdit2);
+    if (!nomes.fieldByName(QStringLiteral("GRUPO_ATIVO")).isNull()
+        && nomes.fieldByName(QStringLiteral("GRUPO_ATIVO")).asFloat() == 0)
+        RecusaGrupoDesativado();
+
+    AtualizaPainelEstoque(Valor(QStringLiteral("CODIGO_MATERIAL")).toDouble());
     if (Inserindo())
         PrevisaoEntrega();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::AbrePesquisaMaterial()
+{
+    db::Query &q = *Q_Pesquisa_Material;
+    q.close();
+    q.paramByName(QStringLiteral("material")).setValue(Valor(QStringLiteral("CODIGO_MATERIAL")));
+    q.open();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::RecusaGrupoDesativado()
+{
+    db::Query &q = *Q_Pesquisa_Material;
+    auto texto = [&q](const char *campo) { return q.fieldByName(QLatin1String(campo)).asString(); };
+    Recusa(tr("Não será possível comprar este material, pois o grupo do mesmo está desativado! ") + QChar(13)
+               + QStringLiteral("(FAMILIA = ") + texto("CODIGO_FAMILIA") + QStringLiteral(" - ") + texto("FAMILIA")
+               + QStringLiteral("; GRUPO = ") + texto("CODIGO_GRUPO") + QStringLiteral(" - ") + texto("GRUPO")
+               + QStringLiteral(")"),
+           UiServices::Kind::Error, DBEdit2);
+}
+
+// ---- Stock panel ----
+
+double TF_Detalhe_Solicitacao_Compra_Usuario::ValorNumerico(const QVariant &Valor)
+{
+    return Valor.isNull() ? 0 : Valor.toDouble();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ParametrosPainel(db::Query &q, double CodigoMaterial)
+{
+    q.paramByName(QStringLiteral("codigo_material")).setAsFloat(CodigoMaterial);
+    q.paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(ValorNumerico(Valor(QStringLiteral("CODIGO_ALMOXARIFADO"))));
+    q.paramByName(QStringLiteral("data_solicitacao")).setValue(Valor(QStringLiteral("DATA")));
+    for (const char *campo : {"codigo_empresa", "ano_solicitacao", "numero_solicitacao"})
+        q.paramByName(QLatin1String(campo)).setValue(Valor(QLatin1String(campo)));
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::MostraFiguras(db::Query *painel)
+{
+    const std::pair<QLabel *, const char *> figuras[] = {
+        {stEstoqueInicial, "estoque_atual"},          {stEstoqueMinimo, "estoque_minimo"},
+        {stEstoqueMaximo, "estoque_maximo"},          {stConsumoAtual, "consumo_mes_atual"},
+        {stConsumoAnterior, "consumo_mes_anterior"},  {stConsumoTrimestral, "consumo_medio_trimestral"},
+        {stSolicitacoesPendentes, "qtde_solicitacao_pendente"}, {stOrdensPendentes, "oc_pendente"},
+        {stPrecoUltimaCompra, "preco_ultima_compra"}};
+    for (const auto &[figura, coluna] : figuras) {
+        if (!painel) {
+            figura->setText(ZeroPainel);
+            continue;
+        }
+        const QVariant v = painel->isEmpty() ? QVariant() : painel->fieldByName(QLatin1String(coluna)).value();
+        figura->setText(db::formatNumber(ValorNumerico(v), FormatoPainel));
+    }
+    const QString pendentes = stSolicitacoesPendentes->text();
+    B_SolicitacoesPendentes->setVisible(pendentes != QLatin1String("0,00") && pendentes != QLatin1String("0.00"));
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::AtualizaPainelEstoque(double CodigoMaterial)
+{
+    stMaterialPrevia->hide();
+    m_materialPainel = CodigoMaterial;
+    if (CodigoMaterial <= 0) {
+        MostraFiguras(nullptr);
+        return;
+    }
+    db::Query painel;
+    painel.setSql(SqlMaterial::painelEstoque());
+    ParametrosPainel(painel, CodigoMaterial);
+    painel.open();
+    MostraFiguras(&painel);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::PreviaMaterial()
+{
+    if (m_edicaoDesligada || !MainTable || !DBEdit2->hasFocus())
+        return;
+    const CodigoDigitado codigo(DBEdit2->text());
+    if (!codigo.valido() || !codigo.cabeNoCampo())
+        return; // nothing that could be a material: nothing asked
+    db::Query &q = *Q_PreviaMaterial;
+    q.close();
+    ParametrosPainel(q, codigo.valor());
+    q.open();
+    if (q.isEmpty()) {
+        // No material the user may request: the panel shows none.
+        AtualizaPainelEstoque(0);
+        return;
+    }
+    m_materialPainel = codigo.valor();
+    MostraFiguras(&q);
+    stMaterialPrevia->setText(q.fieldByName(QStringLiteral("MATERIAL")).asString());
+    stMaterialPrevia->setToolTip(stMaterialPrevia->text());
+    stMaterialPrevia->show();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_SolicitacoesPendentesClick(QObject *)
+{
+    // The requests of the material the panel shows: the request's, or the one being typed.
+    auto pendentes = std::make_unique<TF_SolicitacoesPendentes>(this);
+    pendentes->atualiza_Grid(m_materialPainel, ValorNumerico(Valor(QStringLiteral("CODIGO_EMPRESA"))),
+                             ValorNumerico(Valor(QStringLiteral("CODIGO_ALMOXARIFADO"))),
+                             Valor(QStringLiteral("DATA")).toDateTime(),
+                             ValorNumerico(Valor(QStringLiteral("ANO_SOLICITACAO"))),
+                             ValorNumerico(Valor(QStringLiteral("NUMERO_SOLICITACAO"))));
+    pendentes->exec();
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(QObject *)
@@ -884,8 +1064,16 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AlmoxarifadoClick(QObject *)
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton6Click(QObject *)
 {
-    Pesquisa(DBEdit2, true, SqlDetalheSolicitacao::pesquisaMateriais(TipoEstoque()), 2,
-             QStringLiteral("CODIGO_MATERIAL"), {}, [this] { DBEdit2Exit(DBEdit2); });
+    const bool modoBaixa = Utiliza_Baixa_Solicit_Compra == 1;
+    ParametrosPesquisa parametros;
+    if (modoBaixa) {
+        // The materials stocked in the warehouse typed; none while no warehouse is.
+        const CodigoDigitado almoxarifado(DBEdit13->text());
+        parametros << qMakePair(QStringLiteral("codigo_almoxarifado"),
+                                almoxarifado.valido() ? QVariant(almoxarifado.texto()) : QVariant());
+    }
+    Pesquisa(DBEdit2, true, SqlMaterial::pesquisaMateriais(modoBaixa, TipoEstoque()), 2,
+             QStringLiteral("CODIGO_MATERIAL"), parametros, [this] { DBEdit2Exit(DBEdit2); });
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::b_usuarioClick(QObject *)

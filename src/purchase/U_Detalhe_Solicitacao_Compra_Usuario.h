@@ -18,6 +18,7 @@ class DBText;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+class QTimer;
 namespace db { class Query; }
 
 // "Detalhe Solicitação de Compra": one purchase request, typed or changed. The request
@@ -110,6 +111,9 @@ public:
     QLabel *stConsumoAtual, *stConsumoAnterior, *stConsumoTrimestral;
     QLabel *stSolicitacoesPendentes, *stOrdensPendentes, *stPrecoUltimaCompra;
     QToolButton *B_SolicitacoesPendentes;
+    // The name of the material whose code is being typed, while the panel shows its
+    // figures before the material is checked.
+    QLabel *stMaterialPrevia;
 
     // Queries of the classification and of the material's names
     db::Query *Q_ContaContabil;
@@ -119,6 +123,13 @@ public:
     db::Query *Q_Checagem3;
     db::Query *Q_Lead_Time;
     db::Query *Q_Pesquisa_Material;
+    // The connected user's permission to request the material.
+    db::Query *q_validacao;
+    // The name and panel figures of the material being typed.
+    db::Query *Q_PreviaMaterial;
+    // The pause in typing a material code after which the panel shows that material
+    // (restarted at every key; its interval may be changed).
+    QTimer *tmPreviaMaterial;
 
     // Who opened the screen: "P" the batch list (the default), "L" a batch.
     QString vOrigem;
@@ -138,6 +149,15 @@ public:
     void HabilitaEmpenho();
     // Whether the classification group is shown (whatever tab is on top).
     bool ClassificacaoVisivel() const;
+
+    // The stock panel for a material (0 or less: every figure "0.00"), for the
+    // request's warehouse, company, date, year and number; the pending-requests
+    // button shown when something is pending.
+    void AtualizaPainelEstoque(double CodigoMaterial);
+    // A column value as a number, null being 0.
+    static double ValorNumerico(const QVariant &Valor);
+    // The material whose figures the panel shows.
+    double MaterialDoPainel() const { return m_materialPainel; }
 
     // Handlers
     void FormShow(QObject *Sender) override;
@@ -159,6 +179,7 @@ public:
     virtual void btnOrdemServicoClick(QObject *Sender);
     virtual void SpeedButton5Click(QObject *Sender);
     virtual void SpeedButton4Click(QObject *Sender);
+    virtual void B_SolicitacoesPendentesClick(QObject *Sender);
 
 protected:
     void retranslateUi() override;
@@ -170,6 +191,10 @@ protected:
     // default account and the delivery forecast from the lead time.
     void ContaPadraoDoMaterial(const QVariant &familia, const QVariant &grupo);
     void PrevisaoEntrega();
+    // While a material code is typed: after a pause, the panel shows the name and
+    // figures of the material typed (when the user may request it); the check on
+    // leaving the field still decides.
+    void PreviaMaterial();
 
 private:
     // The parts of the screen, top to bottom, and what binds them.
@@ -222,6 +247,15 @@ private:
     // then the dialog; the value chosen goes into `campo` and the editor's check runs.
     void Pesquisa(DBEdit *editor, bool focaAntes, const QString &sql, int campoPadrao, const QString &campo,
                   const ParametrosPesquisa &parametros, const std::function<void()> &verifica);
+    // The panel's nine figures from the current row of `painel` (zeros without a row).
+    void MostraFiguras(db::Query *painel);
+    // Binds the panel statement's parameters for a material and the request.
+    void ParametrosPainel(db::Query &q, double CodigoMaterial);
+    // Opens Q_Pesquisa_Material for the record's material.
+    void AbrePesquisaMaterial();
+    // The refusal of a material of an inactive group, naming family and group from
+    // Q_Pesquisa_Material.
+    [[noreturn]] void RecusaGrupoDesativado();
     // System colours of the editors.
     static void Cor(QWidget *w, const QColor &cor);
 
@@ -233,4 +267,5 @@ private:
     bool m_emProcesso = false;
     // The checks of the showing are running.
     bool m_exibindo = false;
+    double m_materialPainel = 0;
 };
