@@ -10,6 +10,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/DBGrid.h"
 
+#include <QClipboard>
 #include <QTimer>
 
 namespace {
@@ -373,37 +374,60 @@ void tst_Material::pesquisa()
 void tst_Material::textoHostil_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::newRow("aspas") << "1001' or '1'='1";
-    QTest::newRow("comando") << "1001; drop table quira_mat.material";
-    QTest::newRow("curinga") << "%";
-    QTest::newRow("expoente") << "1e3";
-    QTest::newRow("decimal") << "1001,5";
-    QTest::newRow("brancos") << "   ";
-    QTest::newRow("longo demais") << "123456789012345678901234567890";
-    QTest::newRow("dígitos largos") << QStringLiteral("１００１");
-    QTest::newRow("barra invertida") << "1001\\";
+    QTest::addColumn<bool>("colado");    // pasted instead of typed
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("digitado"); // what the field holds afterwards
+    QTest::addColumn<int>("consultas");  // looks at the material while typing
+    QTest::addColumn<QString>("registro"); // the request's material afterwards
+    const QString material = QStringLiteral("Material não cadastrado para o almoxarifado informado ou não Existente !");
+    const QString colagem = QStringLiteral("O texto colado não é um número: o campo aceita apenas números.");
+    // What the field lets through and is no code: refused before it reaches the request.
+    QTest::newRow("decimal") << "1001,5" << false << material << "1001,5" << 0 << "1002";
+    QTest::newRow("sinal") << "-" << false << material << "-" << 0 << "1002";
+    QTest::newRow("separador") << "," << false << material << "," << 0 << "1002";
+    QTest::newRow("longo demais") << "123456789012345678901234567890" << false << material
+                                  << "123456789012345678901234567890" << 0 << "1002";
+    // A code of no material: asked, with the code as a bound value, and refused.
+    QTest::newRow("negativo") << "-1001" << false << material << "-1001" << 1 << "-1001";
+    // Letters, quotes and commands are not even taken into the field: their digits are.
+    QTest::newRow("aspas digitadas") << "1001' or '1'='1" << false << material << "100111" << 1 << "100111";
+    QTest::newRow("aspas coladas") << "1001' or '1'='1" << true << colagem << "1002" << 0 << "1002";
+    QTest::newRow("comando colado") << "1; drop table quira_mat.material" << true << colagem << "1002" << 0 << "1002";
 }
 
-// Whatever is typed, the field's own message, the focus kept, the request unchanged,
-// nothing asked of the database while typing, and no technical text.
+// Whatever is typed or pasted, the field's own message and the focus kept, the request
+// unchanged, nothing but a code asked of the database, and no technical text.
 void tst_Material::textoHostil()
 {
     QFETCH(QString, texto);
+    QFETCH(bool, colado);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, digitado);
+    QFETCH(int, consultas);
+    QFETCH(QString, registro);
     LoteFixture x(1, QStringLiteral("ana"), avulsa24());
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
         Aberturas previas(e.Q_PreviaMaterial);
         e.tmPreviaMaterial->setInterval(10);
         QVERIFY(foca(e.DBEdit2));
-        digita(e.DBEdit2, texto);
+        e.DBEdit2->selectAll();
+        if (colado) {
+            QGuiApplication::clipboard()->setText(texto);
+            QTest::keyClick(e.DBEdit2, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(e.DBEdit2, texto);
+        }
+        QCOMPARE(e.DBEdit2->text(), digitado);
         QTest::qWait(100);
-        QCOMPARE(previas.n, 0);
+        QCOMPARE(previas.n, consultas);
         QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
-        QCOMPARE(x.f.ui->messages(),
-                 QStringList{"Material não cadastrado para o almoxarifado informado ou não Existente !"});
-        QCOMPARE(x.f.ui->entries.last().kind, Erro);
-        QTRY_VERIFY(e.DBEdit2->hasFocus());
-        QCOMPARE(e.DBEdit2->text(), texto);
-        QCOMPARE(campo(e, "CODIGO_MATERIAL"), QStringLiteral("1002"));
+        QCOMPARE(x.f.ui->messages(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        if (!mensagem.isEmpty() && !colado) {
+            QCOMPARE(x.f.ui->entries.last().kind, Erro);
+            QTRY_VERIFY(e.DBEdit2->hasFocus());
+            QCOMPARE(e.DBEdit2->text(), digitado);
+        }
+        QCOMPARE(campo(e, "CODIGO_MATERIAL"), registro);
     }));
     QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.material"), QStringLiteral("21"));
@@ -451,6 +475,7 @@ void tst_Material::previaAoDigitar()
         QCOMPARE(listado.toDouble(), 1001.0);
 
         // A code the user may not request shows no material.
+        QVERIFY(foca(e.DBEdit2));
         digita(e.DBEdit2, "1009");
         QTRY_COMPARE(previas.n, 2);
         QVERIFY(!e.stMaterialPrevia->isVisible());

@@ -832,9 +832,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(QObject *)
     if (estoque.isEmpty()) {
         // A material of an inactive group is told so, not that it does not exist.
         AbrePesquisaMaterial();
-        if (!Q_Pesquisa_Material->isEmpty() && !Q_Pesquisa_Material->fieldByName(QStringLiteral("GRUPO_ATIVO")).isNull()
-            && Q_Pesquisa_Material->fieldByName(QStringLiteral("GRUPO_ATIVO")).asFloat() == 0)
-            RecusaGrupoDesativado();
+        RecusaSeGrupoDesativado();
         Recusa(Utiliza_Baixa_Solicit_Compra == 1
                    ? tr("Material não cadastrado para o almoxarifado informado ou não Existente !")
                    : tr("Material não Existente !"),
@@ -870,9 +868,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(QObject *)
     if (nomes.isEmpty() || nomes.fieldByName(QStringLiteral("EFETUA_COMPRA")).asFloat() == 0)
         Recusa(tr("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! "),
                UiServices::Kind::Error, DBEdit2);
-    if (!nomes.fieldByName(QStringLiteral("GRUPO_ATIVO")).isNull()
-        && nomes.fieldByName(QStringLiteral("GRUPO_ATIVO")).asFloat() == 0)
-        RecusaGrupoDesativado();
+    RecusaSeGrupoDesativado();
 
     AtualizaPainelEstoque(Valor(QStringLiteral("CODIGO_MATERIAL")).toDouble());
     if (Inserindo())
@@ -887,9 +883,12 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::AbrePesquisaMaterial()
     q.open();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::RecusaGrupoDesativado()
+void TF_Detalhe_Solicitacao_Compra_Usuario::RecusaSeGrupoDesativado()
 {
     db::Query &q = *Q_Pesquisa_Material;
+    if (q.isEmpty() || q.fieldByName(QStringLiteral("GRUPO_ATIVO")).isNull()
+        || q.fieldByName(QStringLiteral("GRUPO_ATIVO")).asFloat() != 0)
+        return;
     auto texto = [&q](const char *campo) { return q.fieldByName(QLatin1String(campo)).asString(); };
     Recusa(tr("Não será possível comprar este material, pois o grupo do mesmo está desativado! ") + QChar(13)
                + QStringLiteral("(FAMILIA = ") + texto("CODIGO_FAMILIA") + QStringLiteral(" - ") + texto("FAMILIA")
@@ -951,7 +950,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::AtualizaPainelEstoque(double CodigoM
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::PreviaMaterial()
 {
-    if (m_edicaoDesligada || !MainTable || !DBEdit2->hasFocus())
+    // Only while the material field is the one being typed in.
+    if (m_edicaoDesligada || !MainTable || focusWidget() != DBEdit2)
         return;
     const CodigoDigitado codigo(DBEdit2->text());
     if (!codigo.valido() || !codigo.cabeNoCampo())

@@ -253,9 +253,9 @@ private:
     void ParametrosPainel(db::Query &q, double CodigoMaterial);
     // Opens Q_Pesquisa_Material for the record's material.
     void AbrePesquisaMaterial();
-    // The refusal of a material of an inactive group, naming family and group from
-    // Q_Pesquisa_Material.
-    [[noreturn]] void RecusaGrupoDesativado();
+    // Refuses the material of Q_Pesquisa_Material when its group is inactive, naming
+    // family and group.
+    void RecusaSeGrupoDesativado();
     // System colours of the editors.
     static void Cor(QWidget *w, const QColor &cor);
 
