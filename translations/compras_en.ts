@@ -537,112 +537,147 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="376"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="756"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="402"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="783"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>The user has no permission for this Company! - Check!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="776"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="404"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="803"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>Warehouse does not exist or does not belong to the selected company!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="381"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="795"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="407"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="836"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>Material not registered for the given warehouse or does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="382"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="796"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="988"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="408"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="837"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1176"/>
         <source>Material não Existente !</source>
         <translation>Material does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="385"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="819"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="411"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="999"/>
         <source>Funcionário Inexistente !</source>
         <translation>Employee does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="413"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>Service Order does not exist or is closed!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1152"/>
         <source>Conta contábil inexistente !</source>
         <translation>Ledger account does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1152"/>
         <source>Empenho Inexistente !</source>
         <translation>Commitment does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="394"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1209"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>Cost Object does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="415"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="441"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>Invalid quantity! Enter a number with up to 4 decimal places.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="726"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="753"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>For the given material, the Application type must be Direct.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="957"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="820"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>This operation cannot be performed with a blocked material!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="846"/>
+        <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família!</source>
+        <translation>The connected user is not allowed to request purchases of this Material. Check the &quot;Request Purchase&quot; permission in the Family groups register!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="851"/>
+        <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
+        <translation>WARNING: The given Material has no default warehouse registered!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="857"/>
+        <source>Material imcompatível com o tipo de solicitação!</source>
+        <translation>Material incompatible with the request type!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="858"/>
+        <source>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
+        <translation>For the request type STOCK, only stock materials are accepted.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="868"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>WARNING: According to this material's identification, it is not released for purchase! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="892"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! </source>
+        <translation>This material cannot be bought, because its group is deactivated! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1145"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>The material must be given before choosing  the Ledger account!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="958"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1146"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>The material must be given before choosing the commitment!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1156"/>
         <source>Empenho Desativado!!</source>
         <translation>Commitment deactivated!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="995"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1183"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Ledger account not valid for the given material (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="998"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1186"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Only the ledger accounts configured on the &quot;Consumo&quot; tab of this material&apos;s group record may be used(Group: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1003"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1191"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Ledger account not valid for this company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1006"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1194"/>
         <source>Código conta contábil informado não existe</source>
         <translation>The given ledger account code does not exist</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1024"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1212"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>Cost Object is not active!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1034"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1222"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>The material must be given before choosing the commitment!</translation>
     </message>
@@ -1623,6 +1658,39 @@
         <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="678"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>Service order not registered!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SolicitacoesPendentes</name>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="62"/>
+        <source>Solicitações Pendentes</source>
+        <translation>Pending Requests</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
     </message>
 </context>
 <context>

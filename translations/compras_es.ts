@@ -537,112 +537,147 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="376"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="756"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="402"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="783"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>¡El usuario no tiene permiso para esta Empresa! - ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="776"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="404"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="803"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>¡Almacén inexistente o no pertenece a la empresa seleccionada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="381"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="795"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="407"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="836"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>¡Material no registrado para el almacén informado o inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="382"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="796"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="988"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="408"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="837"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1176"/>
         <source>Material não Existente !</source>
         <translation>¡Material inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="385"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="819"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="411"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="999"/>
         <source>Funcionário Inexistente !</source>
         <translation>¡Empleado inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="413"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>¡Orden de Servicio inexistente o cerrada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1152"/>
         <source>Conta contábil inexistente !</source>
         <translation>¡Cuenta contable inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1152"/>
         <source>Empenho Inexistente !</source>
         <translation>¡Compromiso inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="394"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1209"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>¡Objeto de Costo inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="415"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="441"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>¡Cantidad inválida! Informe un número con hasta 4 decimales.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="726"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="753"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="957"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="820"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="846"/>
+        <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família!</source>
+        <translation>El usuario conectado no tiene permiso para solicitar la compra de este Material. ¡Verifique el permiso &quot;Solicitar Compra&quot; en el registro de grupos de Familia!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="851"/>
+        <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
+        <translation>ATENCIÓN: ¡El Material informado no tiene un almacén estándar registrado!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="857"/>
+        <source>Material imcompatível com o tipo de solicitação!</source>
+        <translation>¡Material incompatible con el tipo de solicitud!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="858"/>
+        <source>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
+        <translation>Para el tipo de solicitud ESTOQUE, solo se aceptarán materiales de stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="868"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="892"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! </source>
+        <translation>¡No será posible comprar este material, pues su grupo está desactivado! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1145"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>¡El material debe informarse antes de seleccionar  la Cuenta contable!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="958"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1146"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1156"/>
         <source>Empenho Desativado!!</source>
         <translation>¡¡Compromiso desactivado!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="995"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1183"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Cuenta contable inválida para el material informado (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="998"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1186"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material(Grupo: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1003"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1191"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Cuenta contable inválida para esta empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1006"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1194"/>
         <source>Código conta contábil informado não existe</source>
         <translation>El código de cuenta contable informado no existe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1024"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1212"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>¡¡El Objeto de Costo no está activo!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1034"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1222"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
@@ -1623,6 +1658,39 @@
         <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="678"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SolicitacoesPendentes</name>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="62"/>
+        <source>Solicitações Pendentes</source>
+        <translation>Solicitudes Pendientes</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/U_SolicitacoesPendentes.cpp" line="63"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
     </message>
 </context>
 <context>
