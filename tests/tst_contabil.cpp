@@ -30,6 +30,12 @@ namespace {
 // Request 33: direct application, company 1, material 2002, account 310204, cost
 // object 102; awaiting approval here.
 const QString Direta33 = QStringLiteral("update quira_mat.solicitacao_compra set aprovado = 'P' where id_solicitacao_compra = 33");
+// The request moved to warehouse 1, which stocks 1005 and 1006 (warehouse 2 does not).
+QString NoAlmoxarifado1(int solicitacao)
+{
+    return QStringLiteral("update quira_mat.solicitacao_compra set codigo_almoxarifado = 1 where id_solicitacao_compra = %1")
+        .arg(solicitacao);
+}
 // Group 1/3 (material 1003) without configured accounts.
 const QString GrupoSemContas =
     QStringLiteral("update quira_mat.grupo set codigo_empenho = null where codigo_familia = 1 and codigo_grupo = 3");
@@ -60,7 +66,7 @@ void tst_Contabil::classificacao_data()
     const QString escritorio = "MATERIAL DE ESCRITÓRIO", maquinas = "MANUTENÇÃO DE MÁQUINAS E EQUIPAMENTOS";
     // Not unified: commitments.
     QTest::newRow("empenho, estoque: a conta do grupo")
-        << 0 << "ana" << "" << 0 << 24 << "1005" << "" << "310101" << escritorio << "102" << true << true << true << -2
+        << 0 << "ana" << NoAlmoxarifado1(24) << 0 << 24 << "1005" << "" << "310101" << escritorio << "102" << true << true << true << -2
         << true << "";
     QTest::newRow("empenho, direta: o objeto configurado para o grupo")
         << 0 << "ana" << Direta33 + "; update quira_mat.solicitacao_compra set codigo_objeto_custo_orcamento = 104 where id_solicitacao_compra = 33"
@@ -71,13 +77,13 @@ void tst_Contabil::classificacao_data()
         << true << "";
     // Unified chart: ledger accounts.
     QTest::newRow("unificado, direta: conta com um objeto, fixo")
-        << 1 << "ana" << Direta33 << 0 << 33 << "1006" << "" << "310102" << "MATERIAL DE LIMPEZA E COPA" << "101" << false
+        << 1 << "ana" << Direta33 + ";" + NoAlmoxarifado1(33) << 0 << 33 << "1006" << "" << "310102" << "MATERIAL DE LIMPEZA E COPA" << "101" << false
         << true << true << -2 << true << "";
     QTest::newRow("unificado, direta: conta com varios objetos, a escolher")
-        << 1 << "ana" << Direta33 + "; update quira_mat.solicitacao_compra set codigo_objeto_custo_orcamento = 104 where id_solicitacao_compra = 33"
+        << 1 << "ana" << Direta33 + "; update quira_mat.solicitacao_compra set codigo_objeto_custo_orcamento = 104 where id_solicitacao_compra = 33;" + NoAlmoxarifado1(33)
         << 0 << 33 << "1005" << "310101" << "310101" << escritorio << "104" << true << true << true << -2 << true << "";
     QTest::newRow("unificado, direta: conta fora das configuradas do grupo")
-        << 1 << "ana" << Direta33 << 0 << 33 << "1005" << "310103" << "310103" << "" << "" << false << true << true << -2
+        << 1 << "ana" << Direta33 + ";" + NoAlmoxarifado1(33) << 0 << 33 << "1005" << "310103" << "310103" << "" << "" << false << true << true << -2
         << true << ParaMaterial;
     QTest::newRow("unificado, direta, grupo sem contas: conta sem objetos no rateio")
         << 1 << "ana" << Direta33 + ";" + GrupoSemContas << 0 << 33 << "1003" << "310201" << "310201" << maquinas << "102"
@@ -90,7 +96,7 @@ void tst_Contabil::classificacao_data()
         << 0 << 33 << "1003" << "110401" << "110401" << "" << "" << false << true << true << -2 << true
         << "Código conta contábil informado não existe";
     QTest::newRow("unificado, estoque: classificacao escondida, conta do grupo")
-        << 1 << "ana" << "" << 0 << 24 << "1005" << "" << "310101" << escritorio << "" << false << true << false << -2
+        << 1 << "ana" << NoAlmoxarifado1(24) << 0 << 24 << "1005" << "" << "310101" << escritorio << "" << false << true << false << -2
         << true << "";
     QTest::newRow("unificado, aprovada: objeto travado")
         << 1 << "ana" << "" << 0 << 33 << "" << "" << "310204" << "SERVIÇOS DE USINAGEM E PINTURA" << "102" << false
