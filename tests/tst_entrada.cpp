@@ -456,7 +456,7 @@ void tst_Entrada::tipoDaSolicitacao()
         QCOMPARE(e.AdrockDBRadioGroup1->value(), QStringLiteral("2"));
         // A material of stock: "Estoque" is accepted and the service order goes.
         QVERIFY(foca(e.DBEdit2));
-        digita(e.DBEdit2, "1005");
+        digita(e.DBEdit2, "1007");
         QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
         e.AdrockDBRadioGroup1->button(0)->click();
         QCOMPARE(x.f.ui->messages().join(" | "), QStringLiteral("Para o material informado, o tipo de Aplicação deve ser Direta."));
