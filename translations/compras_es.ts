@@ -4,7 +4,7 @@
 <context>
     <name>DBDateEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="393"/>
+        <location filename="../src/framework/DBControls.cpp" line="396"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="293"/>
+        <location filename="../src/framework/DBControls.cpp" line="296"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>El texto pegado no es un número: el campo acepta solo números.</translation>
     </message>
@@ -474,52 +474,52 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="452"/>
         <source>F_DetailGrid5</source>
         <translation>F_DetailGrid5</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="452"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="452"/>
         <source>Gravar e inserir um registro</source>
         <translation>Gravar e inserir um registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="414"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="452"/>
         <source>&amp;Grava</source>
         <translation>&amp;Grava</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="453"/>
         <source>Gravar e fechar a tela</source>
         <translation>Gravar e fechar a tela</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="453"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="453"/>
         <source>Fechar a janela</source>
         <translation>Fechar a janela</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="453"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="415"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="453"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_DetailGrid5.cpp" line="416"/>
+        <location filename="../src/framework/C_DetailGrid5.cpp" line="454"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
@@ -537,147 +537,147 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="402"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="783"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="403"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="784"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>¡El usuario no tiene permiso para esta Empresa! - ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="404"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="803"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="405"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="804"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>¡Almacén inexistente o no pertenece a la empresa seleccionada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="407"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="836"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="408"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="837"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>¡Material no registrado para el almacén informado o inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="408"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="837"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1176"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="409"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="838"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1177"/>
         <source>Material não Existente !</source>
         <translation>¡Material inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="411"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="999"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="412"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1000"/>
         <source>Funcionário Inexistente !</source>
         <translation>¡Empleado inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="413"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="414"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1022"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>¡Orden de Servicio inexistente o cerrada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1152"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="418"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1153"/>
         <source>Conta contábil inexistente !</source>
         <translation>¡Cuenta contable inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1152"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="418"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1153"/>
         <source>Empenho Inexistente !</source>
         <translation>¡Compromiso inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1209"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="421"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1210"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>¡Objeto de Costo inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="441"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="442"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>¡Cantidad inválida! Informe un número con hasta 4 decimales.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="753"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="754"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="820"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="821"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
         <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="846"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="847"/>
         <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família!</source>
         <translation>El usuario conectado no tiene permiso para solicitar la compra de este Material. ¡Verifique el permiso &quot;Solicitar Compra&quot; en el registro de grupos de Familia!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="851"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="852"/>
         <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
         <translation>ATENCIÓN: ¡El Material informado no tiene un almacén estándar registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="857"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="858"/>
         <source>Material imcompatível com o tipo de solicitação!</source>
         <translation>¡Material incompatible con el tipo de solicitud!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="858"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="859"/>
         <source>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
         <translation>Para el tipo de solicitud ESTOQUE, solo se aceptarán materiales de stock.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="868"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="869"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
         <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="892"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="893"/>
         <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! </source>
         <translation>¡No será posible comprar este material, pues su grupo está desactivado! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1145"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1146"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>¡El material debe informarse antes de seleccionar  la Cuenta contable!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1146"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1147"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1156"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
         <source>Empenho Desativado!!</source>
         <translation>¡¡Compromiso desactivado!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1183"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1184"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Cuenta contable inválida para el material informado (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1186"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1187"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material(Grupo: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1191"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1192"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Cuenta contable inválida para esta empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1194"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1195"/>
         <source>Código conta contábil informado não existe</source>
         <translation>El código de cuenta contable informado no existe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1212"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1213"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>¡¡El Objeto de Costo no está activo!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1222"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1223"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
