@@ -306,6 +306,8 @@ void Database::unregisterDataSet(Query *q) { m_dataSets.removeAll(q); }
 Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
 {
     ensureConnected();
+    if (beforeStatement)
+        beforeStatement(sql, params);
     const int n = int(params.size());
     std::vector<Oid> types(n);
     std::vector<QByteArray> data(n);
@@ -350,7 +352,11 @@ void Database::fail(const Result &r)
     if (msg.isEmpty())
         msg = connectionError(m_conn);
     const QString state = r.get() ? QString::fromLatin1(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE)) : QString();
-    if (PQstatus(m_conn) != CONNECTION_OK) {
+    // The server ending the session (an administrator's termination, a shutdown) or a
+    // broken link: the connection is gone, whether or not libpq noticed it yet.
+    const bool encerrada = state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01")
+        || state == QLatin1String("57P02") || state == QLatin1String("57P03");
+    if (PQstatus(m_conn) != CONNECTION_OK || encerrada) {
         m_ownsTransaction = false;
         m_onCommit.clear();
         throw UserError(mensagens::conexaoPerdida(), msg, state);

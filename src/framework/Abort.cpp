@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QString>
+#include <cstdio>
+#include <stdexcept>
 
 namespace guard {
 
@@ -16,12 +18,33 @@ bool &reporting()
     static bool r = false;
     return r;
 }
+
+// The last resort: standard error through Qt's message handler, or straight to the
+// stream when the host's message handler throws (out of memory, say): no failure of
+// reporting may take the host down.
+void avisa(const char *texto, const char *detalhe = nullptr) noexcept
+{
+    try {
+        if (detalhe)
+            qWarning().noquote() << QString::fromUtf8(texto) << "\n" << QString::fromUtf8(detalhe);
+        else
+            qWarning().noquote() << QString::fromUtf8(texto);
+    } catch (...) {
+        std::fputs(texto, stderr);
+        std::fputc('\n', stderr);
+        if (detalhe) {
+            std::fputs(detalhe, stderr);
+            std::fputc('\n', stderr);
+        }
+    }
+}
+
 } // namespace
 
 void setExceptionHandler(ExceptionHandler handler) { installed() = std::move(handler); }
 ExceptionHandler exceptionHandler() { return installed(); }
 
-void report(const std::exception &e)
+void report(const std::exception &e) noexcept
 {
     // A failure inside the handler itself (the error dialog could not reach the
     // database, say) goes to standard error instead of looping.
@@ -30,14 +53,14 @@ void report(const std::exception &e)
         try {
             installed()(e);
         } catch (const std::exception &inner) {
-            qWarning().noquote() << QString::fromUtf8(e.what()) << "\n" << QString::fromUtf8(inner.what());
+            avisa(e.what(), inner.what());
         } catch (...) {
-            qWarning().noquote() << QString::fromUtf8(e.what());
+            avisa(e.what());
         }
         reporting() = false;
         return;
     }
-    qWarning().noquote() << QString::fromUtf8(e.what());
+    avisa(e.what());
 }
 
 bool run(const std::function<void()> &f)
@@ -51,7 +74,8 @@ bool run(const std::function<void()> &f)
         report(e);
         return false;
     } catch (...) {
-        report(std::runtime_error("Unknown error"));
+        static const std::runtime_error desconhecida("Unknown error");
+        report(desconhecida);
         return false;
     }
 }
