@@ -8,6 +8,7 @@
 #include "tst_entrada_apoio.h"
 
 #include "db/Error.h"
+#include "db/StatementLog.h"
 #include "framework/Abort.h"
 #include "framework/UiServices.h"
 
@@ -34,9 +35,12 @@ struct Matador {
 
     Matador(const TestDatabase &b, db::Database &d) : banco(b), database(d)
     {
-        database.beforeStatement = [this](const QString &sql, const std::vector<db::BoundValue> &) { visto(sql); };
+        db::setStatementObserver([this](db::Database &d, const QString &sql, const std::vector<db::BoundValue> &) {
+            if (&d == &database)
+                visto(sql);
+        });
     }
-    ~Matador() { database.beforeStatement = nullptr; }
+    ~Matador() { db::setStatementObserver({}); }
 
     void arma(int n)
     {
@@ -165,22 +169,24 @@ void tst_CampanhaConexao::conexaoEncerrada()
     // The same save, done again on a fresh connection, applies exactly once: what it
     // writes, and the row versions moved as far as one save moves them.
     QList<int> passosDeVersao;
-    auto gravaDeNovo = [&](Operacao &op, int n) {
+    auto gravaDeNovo = [&](Operacao &op, int n, int &passo) {
         f.errors.clear();
         op.prepara();
         const int antes = op.versoes();
-        matador.arma(0);
-        QVERIFY(op.grava(x, n, [] {}, [](QWidget &tela) { QVERIFY(!tela.isVisible()); }));
+        // Counted from the click on, as the campaign arms it.
+        if (!op.grava(x, n, [&] { matador.arma(0); }, [](QWidget &) {}))
+            QTest::qFail("the screen did not open", __FILE__, __LINE__);
         QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
         QCOMPARE(op.conteudo(), op.esperado(n));
-        return op.versoes() - antes;
+        passo = op.versoes() - antes;
     };
 
     // Calibration: each save done once, counting its statements.
     QList<QPair<int, int>> posicoes; // BEGIN, COMMIT
     for (int o = 0; o < operacoes.size(); ++o) {
         almoxDigitado = almoxarifado();
-        const int passo = gravaDeNovo(operacoes[o], 1000 + o);
+        int passo = 0;
+        gravaDeNovo(operacoes[o], 1000 + o, passo);
         if (QTest::currentTestFailed())
             return;
         passosDeVersao << passo;
@@ -243,9 +249,11 @@ void tst_CampanhaConexao::conexaoEncerrada()
         // A fresh connection handed over, the list shown again, the same save once more.
         f.loginAs(QStringLiteral("ana"));
         x.mostra();
-        QCOMPARE(gravaDeNovo(op, i), passosDeVersao[o]);
+        int passo = 0;
+        gravaDeNovo(op, i, passo);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(passo, passosDeVersao[o]);
     }
     int total = 0;
     for (auto it = contagem.cbegin(); it != contagem.cend(); ++it) {

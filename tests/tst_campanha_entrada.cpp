@@ -12,6 +12,7 @@
 #include "tst_entrada_apoio.h"
 
 #include "db/Error.h"
+#include "db/StatementLog.h"
 #include "framework/Abort.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -143,15 +144,15 @@ struct Observador {
 
     explicit Observador(ModuleFixture &fixture) : f(fixture)
     {
-        f.dataModule->Database1->beforeStatement = [this](const QString &sql, const std::vector<db::BoundValue> &) {
+        db::setStatementObserver([this](db::Database &, const QString &sql, const std::vector<db::BoundValue> &) {
             const QString s = forma(sql);
             if (aprendendo)
                 formasConhecidas.insert(s);
             else if (!formasConhecidas.contains(s))
                 ++formasNovas[s];
-        };
+        });
     }
-    ~Observador() { f.dataModule->Database1->beforeStatement = nullptr; }
+    ~Observador() { db::setStatementObserver({}); }
 
     // One input handed to `passo`, its time and its messages recorded.
     void entrada(const std::function<void()> &passo)
@@ -258,15 +259,15 @@ void tst_CampanhaEntrada::campanha()
 
     // Pastes into each editor in turn: first the ordinary inputs (shapes learned), then `n` hostile ones.
     auto nosEditores = [&](QWidget &tela, int n) {
-        const QList<QWidget *> lista = editores(tela);
-        QVERIFY2(!lista.isEmpty(), qPrintable(tela.objectName()));
+        const QList<QWidget *> alvos = editores(tela);
+        QVERIFY2(!alvos.isEmpty(), qPrintable(tela.objectName()));
         obs.aprendendo = true;
-        for (QWidget *w : lista)
+        for (QWidget *w : alvos)
             for (const QString &t : Ordinarias)
                 obs.entrada([&] { colaESai(w, t); });
         obs.aprendendo = false;
         for (int i = 0; i < n; ++i) {
-            QWidget *w = lista[i % lista.size()];
+            QWidget *w = alvos[i % alvos.size()];
             if (!w->isEnabled())
                 continue;
             const QString t = hostis.proxima();

@@ -263,6 +263,9 @@ void tst_Frame::modalOpenerClockBounds()
     QVERIFY(f.ui->entries.isEmpty() || f.ui->entries.first().kind == UiServices::Kind::Warning);
     m.setLocalClock({});
     m.libExit();
+    // The guard outlives the module's database: the host's connection is out of the
+    // module's transaction, and the guard's end does nothing.
+    QCOMPARE(PQtransactionStatus(f.database.handle()), PQTRANS_IDLE);
 }
 
 void tst_Frame::modelessOpenersSkipClockAndStack()

@@ -107,9 +107,6 @@ public:
 
     // Runs one statement with positional parameters ($1, ...); throws db::Error.
     Result exec(const QString &sql, const std::vector<BoundValue> &params = {});
-    // Sees every statement, its text and its parameters, just before it goes to the
-    // server (a statement log); what it throws stops the statement.
-    std::function<void(const QString &sql, const std::vector<BoundValue> &params)> beforeStatement;
 
     // Used by Query to know its open datasets.
     void registerDataSet(Query *q);

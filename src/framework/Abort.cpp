@@ -44,7 +44,7 @@ void avisa(const char *texto, const char *detalhe = nullptr) noexcept
 void setExceptionHandler(ExceptionHandler handler) { installed() = std::move(handler); }
 ExceptionHandler exceptionHandler() { return installed(); }
 
-void report(const std::exception &e) noexcept
+void report(const std::exception &e)
 {
     // A failure inside the handler itself (the error dialog could not reach the
     // database, say) goes to standard error instead of looping.

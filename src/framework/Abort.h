@@ -17,7 +17,7 @@ using ExceptionHandler = std::function<void(const std::exception &)>;
 void setExceptionHandler(ExceptionHandler handler);
 ExceptionHandler exceptionHandler();
 // Hands an exception caught elsewhere to the installed handler.
-void report(const std::exception &e) noexcept;
+void report(const std::exception &e);
 // Runs f; returns false when it ended with an exception (Abort included).
 bool run(const std::function<void()> &f);
 } // namespace guard
