@@ -106,27 +106,28 @@ void tst_CampanhaConexao::conexaoEncerrada()
 
     const QString lote = QStringLiteral("quira_mat.solicitacao_lote where id_solicitacao_lote = 1");
     const QString pedidos = QStringLiteral("quira_mat.solicitacao_compra where id_solicitacao_lote = 1");
-    // Input n: description "CAMPANHA n", warehouse 1 or 2 (a change every time, copied into the requests).
-    auto almoxarifado = [&] { return f.scalar("select codigo_almoxarifado from " + lote).toInt() == 1 ? 2 : 1; };
-    int almoxDigitado = 0;
+    // Input n: description "CAMPANHA n" and the other priority (a change every time,
+    // copied into the requests).
+    auto outraPrioridade = [&] { return f.scalar("select prioridade from " + lote).toInt() == 1 ? 0 : 1; };
+    int prioridadeDigitada = 0;
 
     QList<Operacao> operacoes;
     operacoes << Operacao{
         QStringLiteral("cabeçalho com propagação"),
         [&] {
-            return f.scalar("select descricao || '|' || codigo_almoxarifado || '|' || (select string_agg("
-                            "codigo_almoxarifado::text, ',' order by id_solicitacao_compra) from " + pedidos + ") from " + lote);
+            return f.scalar("select descricao || '|' || prioridade || '|' || (select string_agg("
+                            "prioridade::text, ',' order by id_solicitacao_compra) from " + pedidos + ") from " + lote);
         },
         [&] {
             return f.scalar("select versao_registro + (select sum(versao_registro) from " + pedidos + ") from " + lote).toInt();
         },
         [&](int n) {
-            return QStringLiteral("CAMPANHA %1|%2|%2,%2").arg(n).arg(almoxDigitado);
+            return QStringLiteral("CAMPANHA %1|%2|%2,%2").arg(n).arg(prioridadeDigitada);
         },
         [&](LoteFixture &l, int n, const std::function<void()> &arma, const std::function<void(QWidget &)> &depois) {
             return noDetalheDoLote(l, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
                 d.MainTable->fieldByName("DESCRICAO").setAsString(QStringLiteral("CAMPANHA %1").arg(n));
-                d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsFloat(almoxDigitado);
+                d.MainTable->fieldByName("PRIORIDADE").setAsFloat(prioridadeDigitada);
                 arma();
                 d.B_Grava->click();
                 depois(d);
@@ -163,7 +164,8 @@ void tst_CampanhaConexao::conexaoEncerrada()
             });
         },
         [&] {
-            f.exec("update " + lote + " set usuario_fechamento = null, data_fechamento = null, relatorio_aprovacao = null");
+            f.exec("update quira_mat.solicitacao_lote set usuario_fechamento = null, data_fechamento = null,"
+                   " relatorio_aprovacao = null where id_solicitacao_lote = 1 and usuario_fechamento is not null");
         }};
 
     // The same save, done again on a fresh connection, applies exactly once: what it
@@ -172,6 +174,7 @@ void tst_CampanhaConexao::conexaoEncerrada()
     auto gravaDeNovo = [&](Operacao &op, int n, int &passo) {
         f.errors.clear();
         op.prepara();
+        x.lista->B_LocalizaClick(x.lista->B_Localiza); // the list as the database now holds it
         const int antes = op.versoes();
         // Counted from the click on, as the campaign arms it.
         if (!op.grava(x, n, [&] { matador.arma(0); }, [](QWidget &) {}))
@@ -184,7 +187,7 @@ void tst_CampanhaConexao::conexaoEncerrada()
     // Calibration: each save done once, counting its statements.
     QList<QPair<int, int>> posicoes; // BEGIN, COMMIT
     for (int o = 0; o < operacoes.size(); ++o) {
-        almoxDigitado = almoxarifado();
+        prioridadeDigitada = outraPrioridade();
         int passo = 0;
         gravaDeNovo(operacoes[o], 1000 + o, passo);
         if (QTest::currentTestFailed())
@@ -211,7 +214,8 @@ void tst_CampanhaConexao::conexaoEncerrada()
         const QString caso = QStringLiteral("execução %1, %2, comando %3").arg(i).arg(op.nome).arg(alvo);
 
         op.prepara();
-        almoxDigitado = almoxarifado();
+        x.lista->B_LocalizaClick(x.lista->B_Localiza);
+        prioridadeDigitada = outraPrioridade();
         const QString conteudoAntes = op.conteudo();
         const int versoesAntes = op.versoes();
         f.errors.clear();
@@ -228,7 +232,7 @@ void tst_CampanhaConexao::conexaoEncerrada()
                     const QString digitada = QStringLiteral("%1 %2").arg(o == 0 ? "CAMPANHA" : "FECHAMENTO").arg(i);
                     QCOMPARE(d->MainTable->fieldByName("DESCRICAO").asString(), digitada);
                     if (o == 0)
-                        QCOMPARE(d->MainTable->fieldByName("CODIGO_ALMOXARIFADO").asFloat(), double(almoxDigitado));
+                        QCOMPARE(d->MainTable->fieldByName("PRIORIDADE").asFloat(), double(prioridadeDigitada));
                     else
                         QCOMPARE(d->cxdblblSituacaoFechamento->text(), QStringLiteral("ABERTA"));
                 } else if (auto *e = qobject_cast<Entrada *>(&tela)) {

@@ -120,7 +120,15 @@ void Database::attach(PGconn *handle)
     m_ownsHandle = false;
     m_ownsTransaction = false;
     m_onCommit.clear();
-    applyTimeouts();
+    try {
+        applyTimeouts();
+    } catch (...) {
+        // A handle that cannot take the module's settings (its server gone) is not kept:
+        // the host may free it.
+        m_conn = nullptr;
+        m_timeoutsApplied = false;
+        throw;
+    }
 }
 
 void Database::detach()

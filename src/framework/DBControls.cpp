@@ -1,5 +1,7 @@
 #include "DBControls.h"
 
+#include <QMimeData>
+
 #include "Abort.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
@@ -15,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -630,6 +633,27 @@ void DBMemo::enforceLimit()
     c.removeSelectedText();
     setTextCursor(c);
     m_loading = wasLoading;
+}
+
+void DBMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (m_maxLength <= 0 || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Megabytes pasted into a memo of a few hundred characters would be laid out
+    // before being cut: only the room left goes in.
+    const QTextCursor c = textCursor();
+    const qsizetype room = m_maxLength - (toPlainText().size() - (c.selectionEnd() - c.selectionStart()));
+    if (room <= 0)
+        return;
+    QString text = source->text();
+    if (text.size() > room) {
+        text.truncate(room);
+        if (text.back().isHighSurrogate())
+            text.chop(1); // half a character is no character
+    }
+    insertPlainText(text);
 }
 
 void DBMemo::setText(const QString &text)
