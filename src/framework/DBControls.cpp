@@ -1,6 +1,5 @@
 #include "DBControls.h"
 
-#include <QMimeData>
 
 #include "Abort.h"
 #include "DataSetModel.h"
