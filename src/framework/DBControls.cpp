@@ -1,6 +1,5 @@
 #include "DBControls.h"
 
-
 #include "Abort.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
