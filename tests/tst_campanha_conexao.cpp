@@ -140,6 +140,8 @@ void tst_CampanhaConexao::conexaoEncerrada()
         [&](int n) { return QStringLiteral("%1.0000").arg(n + 1); },
         [&](LoteFixture &l, int n, const std::function<void()> &arma, const std::function<void(QWidget &)> &depois) {
             return noLote(l, 1, 1, [&](Entrada &e) {
+                if (e.MainTable->state() == db::Query::State::Browse)
+                    e.MainTable->edit();
                 e.MainTable->fieldByName("QUANTIDADE").setAsFloat(n + 1);
                 arma();
                 ScreenForm::clica(e.B_Grava);

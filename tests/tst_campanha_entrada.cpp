@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -113,20 +114,28 @@ QString forma(const QString &sql)
     return f.simplified();
 }
 
-// The refusals the screens have, by pattern.
+// The refusals the screens have: the module's own texts (those its translation files
+// hold, "%1" standing for any value); a server's or a library's raw text is none of them.
 const QList<QRegularExpression> &recusasConhecidas()
 {
     static const QList<QRegularExpression> r = [] {
         QList<QRegularExpression> l;
-        for (const char *p : {
-                 "^O texto colado não é um número: o campo aceita apenas números\\.$",
-                 "não é um número válido\\.$",
-                 "é grande demais para este campo\\.$",
-                 "^Data Inválida!",
-                 "não é uma data válida",
-                 "^Erro no Critério de Seleção!$",
-             })
-            l << QRegularExpression(QString::fromUtf8(p), QRegularExpression::DotMatchesEverythingOption);
+        QFile ts(QFINDTESTDATA("../translations/compras_en.ts"));
+        if (!ts.open(QIODevice::ReadOnly))
+            return l;
+        const QString texto = QString::fromUtf8(ts.readAll());
+        static const QRegularExpression fonte(QStringLiteral("<source>(.*?)</source>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = fonte.globalMatch(texto); it.hasNext();) {
+            QString t = it.next().captured(1);
+            t.replace(QLatin1String("&apos;"), QLatin1String("'")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+            t.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+            t.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            QString padrao = QRegularExpression::escape(t);
+            padrao.replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral(".*"));
+            l << QRegularExpression(QStringLiteral("^") + padrao + QStringLiteral("$"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+        }
         return l;
     }();
     return r;
@@ -163,12 +172,12 @@ struct Observador {
         t.start();
         guard::run(passo);
         maisLentaMs = qMax(maisLentaMs, t.elapsed());
-        if (!aprendendo)
-            ++entradas;
+        if (!aprendendo && ++entradas % 1000 == 0)
+            qInfo().noquote() << QStringLiteral("%1 inputs, slowest %2 ms").arg(entradas).arg(maisLentaMs);
         for (int i = antesUi; i < f.ui->entries.size(); ++i)
-            ++mensagens[f.ui->entries[i].text.left(200)];
+            ++mensagens[f.ui->entries[i].text];
         for (int i = antesErros; i < f.errors.size(); ++i)
-            ++mensagens[f.errors[i].left(200)];
+            ++mensagens[f.errors[i]];
     }
 
     QStringList desconhecidas() const
@@ -179,7 +188,7 @@ struct Observador {
             for (const QRegularExpression &r : recusasConhecidas())
                 conhecida = conhecida || r.match(it.key()).hasMatch();
             if (!conhecida)
-                l << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key());
+                l << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key().left(300));
         }
         return l;
     }
@@ -250,6 +259,7 @@ void tst_CampanhaEntrada::campanha()
                   NaPesquisa = 300, NoFiltro = 1000;
     static_assert(NaEntrada + NoDetalhe + NaLista + NaPesquisa5 + NaPesquisa2 + NaPesquisa + NoFiltro == 10000);
 
+    QVERIFY2(recusasConhecidas().size() > 100, "the module's texts were not found in translations/compras_en.ts");
     LoteFixture x;
     TF_SolicitacaoCompraLote *lista = x.mostra();
     ModuleFixture &f = x.f;

@@ -224,18 +224,23 @@ void terminaConexao(const TestDatabase &db, PGconn *c)
     throw std::bad_alloc();
 }
 
-// The batch screen opened, the module shut down under it, and the user searching on it.
-void telaDepoisDoLibExit(Biblioteca &b, const TestDatabase &db)
+// The batch screen opened, the module shut down under it, and the user searching on it
+// while the host's message handler is `tratador` (Qt's own warnings of the showing
+// aside: a host whose handler throws on those fails with any window of its own).
+void telaDepoisDoLibExit(Biblioteca &b, const TestDatabase &db, QtMessageHandler tratador)
 {
     b.dbSync(0, db.handle(), 0);
     b.opener(0, false);
     QWidget *tela = telaDoLote();
     if (!tela)
         throw std::runtime_error("the opener showed no batch screen");
+    QCoreApplication::processEvents();
     diz(QStringLiteral("tela aberta"));
+    const QtMessageHandler antes = qInstallMessageHandler(tratador);
     b.libExit();
     if (auto *busca = tela->findChild<QAbstractButton *>(QStringLiteral("B_Localiza")))
         busca->click();
+    qInstallMessageHandler(antes);
     diz(QStringLiteral("busca feita"));
     fecha(tela);
 }
@@ -317,10 +322,7 @@ int caso(const QString &nome, int argc, char **argv)
         FechaModais modais;
         TestDatabase db;
         b.carrega();
-        const QtMessageHandler antes =
-            qInstallMessageHandler(nome.endsWith(QLatin1String("lanca")) ? lancaNaMensagem : semMemoriaNaMensagem);
-        telaDepoisDoLibExit(b, db);
-        qInstallMessageHandler(antes);
+        telaDepoisDoLibExit(b, db, nome.endsWith(QLatin1String("lanca")) ? lancaNaMensagem : semMemoriaNaMensagem);
         b.descarrega();
     } else if (nome == QLatin1String("conexao-perdida")) {
         QApplication app(argc, argv);

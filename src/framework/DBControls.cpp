@@ -15,7 +15,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QRegularExpression>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -62,6 +61,53 @@ public:
 
 private:
     DBEdit *m_edit;
+};
+
+// A memo's paste (Ctrl+V, Shift+Ins, its menu's "Paste") takes only what fits in the
+// memo's limit, before the editor lays it out: megabytes pasted into a memo of a few
+// hundred characters would freeze the screen while being laid out, only to be cut.
+class ColagemLimitada : public QObject {
+public:
+    explicit ColagemLimitada(DBMemo *memo) : QObject(memo), m_memo(memo) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_memo || m_memo->isReadOnly() || m_memo->maxLength() <= 0)
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event) == QKeySequence::Paste) {
+            cola();
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu) {
+            std::unique_ptr<QMenu> menu(m_memo->createStandardContextMenu());
+            if (auto *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+                disconnect(colar, &QAction::triggered, nullptr, nullptr);
+                connect(colar, &QAction::triggered, this, [this] { cola(); });
+            }
+            menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void cola()
+    {
+        const QTextCursor c = m_memo->textCursor();
+        const qsizetype espaco =
+            m_memo->maxLength() - (m_memo->toPlainText().size() - (c.selectionEnd() - c.selectionStart()));
+        if (espaco <= 0)
+            return;
+        QString texto = QGuiApplication::clipboard()->text();
+        if (texto.size() > espaco) {
+            texto.truncate(espaco);
+            if (texto.back().isHighSurrogate())
+                texto.chop(1); // half a character is no character
+        }
+        m_memo->insertPlainText(texto);
+    }
+
+    DBMemo *m_memo;
 };
 
 } // namespace
@@ -596,6 +642,7 @@ bool DBRadioGroup::eventFilter(QObject *watched, QEvent *event)
 DBMemo::DBMemo(QWidget *parent) : QPlainTextEdit(parent), DataControl(this)
 {
     setTabChangesFocus(true);
+    installEventFilter(new ColagemLimitada(this));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading)
             return;
@@ -631,27 +678,6 @@ void DBMemo::enforceLimit()
     c.removeSelectedText();
     setTextCursor(c);
     m_loading = wasLoading;
-}
-
-void DBMemo::insertFromMimeData(const QMimeData *source)
-{
-    if (m_maxLength <= 0 || !source || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    // Megabytes pasted into a memo of a few hundred characters would be laid out
-    // before being cut: only the room left goes in.
-    const QTextCursor c = textCursor();
-    const qsizetype room = m_maxLength - (toPlainText().size() - (c.selectionEnd() - c.selectionStart()));
-    if (room <= 0)
-        return;
-    QString text = source->text();
-    if (text.size() > room) {
-        text.truncate(room);
-        if (text.back().isHighSurrogate())
-            text.chop(1); // half a character is no character
-    }
-    insertPlainText(text);
 }
 
 void DBMemo::setText(const QString &text)

@@ -16,7 +16,6 @@
 class DataSetModel;
 class QAbstractButton;
 class QButtonGroup;
-class QMimeData;
 class QGridLayout;
 class QRadioButton;
 namespace db { class Field; }
@@ -300,8 +299,6 @@ protected:
     QVariant editedValue() const override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
-    // A paste (or drop) takes only what fits in the limit, before the editor lays it out.
-    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void enforceLimit();
