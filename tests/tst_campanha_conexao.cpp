@@ -83,8 +83,6 @@ struct Operacao {
     // Opens the screen, types input n, saves (the matador armed right before the click),
     // and runs `depois` on the screen; returns whether the screen opened.
     std::function<bool(LoteFixture &, int n, const std::function<void()> &arma, const std::function<void(QWidget &)> &depois)> grava;
-    // Brings the data back to where the save can run again (after a saved closing).
-    std::function<void()> prepara = [] {};
 };
 
 const QString Perdida = db::mensagens::conexaoPerdida();
@@ -164,25 +162,29 @@ void tst_CampanhaConexao::conexaoEncerrada()
                 d.btnFecharReabrir->click();
                 depois(d);
             });
-        },
-        [&] {
-            f.exec("update quira_mat.solicitacao_lote set usuario_fechamento = null, data_fechamento = null,"
-                   " relatorio_aprovacao = null where id_solicitacao_lote = 1 and usuario_fechamento is not null");
         }};
+    // Batch 1 open again after a saved closing: every save starts on the open batch.
+    auto reabreLote = [&] {
+        f.exec("update quira_mat.solicitacao_lote set usuario_fechamento = null, data_fechamento = null,"
+               " relatorio_aprovacao = null where id_solicitacao_lote = 1 and usuario_fechamento is not null");
+    };
 
     // The same save, done again on a fresh connection, applies exactly once: what it
     // writes, and the row versions moved as far as one save moves them.
     QList<int> passosDeVersao;
     auto gravaDeNovo = [&](Operacao &op, int n, int &passo) {
         f.errors.clear();
-        op.prepara();
+        f.ui->entries.clear();
+        reabreLote();
         x.lista->B_LocalizaClick(x.lista->B_Localiza); // the list as the database now holds it
         const int antes = op.versoes();
         // Counted from the click on, as the campaign arms it.
         if (!op.grava(x, n, [&] { matador.arma(0); }, [](QWidget &) {}))
             QTest::qFail("the screen did not open", __FILE__, __LINE__);
         QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
-        QCOMPARE(op.conteudo(), op.esperado(n));
+        QVERIFY2(op.conteudo() == op.esperado(n), qPrintable(QStringLiteral("%1: %2 instead of %3; messages: %4; statements: %5")
+                                                                 .arg(op.nome, op.conteudo(), op.esperado(n),
+                                                                      f.ui->messages().join(" / "), matador.comandos.join(' '))));
         passo = op.versoes() - antes;
     };
 
@@ -215,7 +217,7 @@ void tst_CampanhaConexao::conexaoEncerrada()
         }
         const QString caso = QStringLiteral("execução %1, %2, comando %3").arg(i).arg(op.nome).arg(alvo);
 
-        op.prepara();
+        reabreLote();
         x.lista->B_LocalizaClick(x.lista->B_Localiza);
         prioridadeDigitada = outraPrioridade();
         const QString conteudoAntes = op.conteudo();
