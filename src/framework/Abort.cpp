@@ -24,11 +24,13 @@ bool &reporting()
 // reporting may take the host down.
 void avisa(const char *texto, const char *detalhe = nullptr) noexcept
 {
+    // The printf form: a handler's exception leaves it as it came (a QDebug stream
+    // would meet it in its destructor, which ends the program).
     try {
         if (detalhe)
-            qWarning().noquote() << QString::fromUtf8(texto) << "\n" << QString::fromUtf8(detalhe);
+            qWarning("%s\n%s", texto, detalhe);
         else
-            qWarning().noquote() << QString::fromUtf8(texto);
+            qWarning("%s", texto);
     } catch (...) {
         std::fputs(texto, stderr);
         std::fputc('\n', stderr);
