@@ -291,6 +291,7 @@ void tst_CampanhaEntrada::campanha()
     // The batch list's own editors, then a search with what they hold.
     nosEditores(*lista, NaLista);
     obs.entrada([&] { lista->B_LocalizaClick(lista->B_Localiza); });
+    lista = x.mostra(); // a list searched as it opens: batch 1 listed again
 
     // The batch detail's header editors of batch 1; then saved.
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
@@ -403,21 +404,30 @@ void tst_CampanhaEntrada::campanha()
         for (int i = 0; i < campos.size() * operadores.size(); ++i)
             filtra(i, QStringLiteral("1"), QStringLiteral("2"));
         obs.aprendendo = false;
-        for (int i = 0; i < NoFiltro; ++i)
-            filtra(i, hostis.proxima(), i % 2 ? hostis.proxima() : QString());
+        // One value, or both for the operators that take two, from the hostile inputs.
+        for (int i = 0, usadas = 0; usadas < NoFiltro; ++i) {
+            const QString v1 = hostis.proxima();
+            ++usadas;
+            QString v2;
+            if (i % 2 && usadas < NoFiltro) {
+                v2 = hostis.proxima();
+                ++usadas;
+            }
+            filtra(i, v1, v2);
+        }
     }
 
     qInfo().noquote() << QStringLiteral("%1 hostile inputs, %2 shapes of statement, slowest input %3 ms")
-                             .arg(obs.entradas).arg(obs.formasConhecidas.size()).arg(obs.maisLentaMs);
+                             .arg(hostis.geradas()).arg(obs.formasConhecidas.size()).arg(obs.maisLentaMs);
     for (auto it = obs.mensagens.cbegin(); it != obs.mensagens.cend(); ++it)
         qInfo().noquote() << it.value() << "×" << it.key().left(120);
-    QCOMPARE(hostis.geradas(), 10000);
     QStringList novas;
     for (auto it = obs.formasNovas.cbegin(); it != obs.formasNovas.cend(); ++it)
         novas << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key());
     QVERIFY2(novas.isEmpty(), qPrintable(QStringLiteral("statements of a new shape:\n") + novas.join(QLatin1Char('\n'))));
     QVERIFY2(obs.desconhecidas().isEmpty(), qPrintable(QStringLiteral("unexpected messages:\n") + obs.desconhecidas().join('\n')));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
+    QCOMPARE(hostis.geradas(), 10000);
     // Nothing stored that the columns forbid.
     QCOMPARE(f.scalar("select count(*) from quira_mat.solicitacao_compra where quantidade = 'NaN'"
                       " or codigo_material = 'NaN' or codigo_almoxarifado = 'NaN' or codigo_funcionario = 'NaN'"),
