@@ -153,6 +153,8 @@ struct Observador {
 
     explicit Observador(ModuleFixture &fixture) : f(fixture)
     {
+        // The saves' own transaction statements.
+        formasConhecidas << QStringLiteral("BEGIN") << QStringLiteral("COMMIT") << QStringLiteral("ROLLBACK");
         db::setStatementObserver([this](db::Database &, const QString &sql, const std::vector<db::BoundValue> &) {
             const QString s = forma(sql);
             if (aprendendo)
@@ -327,7 +329,7 @@ void tst_CampanhaEntrada::campanha()
         for (int c = 0; c < p.ComboBox1->count(); ++c)
             for (int o = 0; o < p.ComboBox2->count(); ++o)
                 for (QRadioButton *r : {p.RadioMaiuscula, p.RadioMinuscula, p.RadioIdentico})
-                    for (const QString &t : {QStringLiteral("1"), QStringLiteral("A")}) {
+                    for (const QString &t : {QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("01/01/2024"), QString()}) {
                         p.ComboBox1->setCurrentIndex(c);
                         p.ComboBox2->setCurrentIndex(o);
                         r->setChecked(true);
@@ -401,8 +403,15 @@ void tst_CampanhaEntrada::campanha()
             obs.entrada([&] { modal.run([&] { lista->Filtro1->trigger(); }); });
         };
         obs.aprendendo = true;
-        for (int i = 0; i < campos.size() * operadores.size(); ++i)
-            filtra(i, QStringLiteral("1"), QStringLiteral("2"));
+        // Each field and operator with values of its kind, each operator without values.
+        for (int i = 0; i < campos.size() * operadores.size(); ++i) {
+            if (campos[i % campos.size()].contains(QLatin1String("data"), Qt::CaseInsensitive))
+                filtra(i, QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024"));
+            else
+                filtra(i, QStringLiteral("1"), QStringLiteral("2"));
+            if (i % campos.size() == 0)
+                filtra(i, QString(), QString());
+        }
         obs.aprendendo = false;
         // One value, or both for the operators that take two, from the hostile inputs.
         for (int i = 0, usadas = 0; usadas < NoFiltro; ++i) {
