@@ -347,6 +347,7 @@ void tst_CampanhaEntrada::campanha()
             porColuna(p, p.B_Localiza, NaPesquisa5);
             p.reject();
         });
+        obs.aprendendo = true; // the lookup's own opening
         modal.run([&] { p.Open(sqlMaterial, 1, 1, 1, pgWordSearch, QString()); });
     }
     {
@@ -357,6 +358,7 @@ void tst_CampanhaEntrada::campanha()
             porColuna(p, p.B_Pesquisa, NaPesquisa2);
             p.reject();
         });
+        obs.aprendendo = true; // the lookup's own opening
         modal.run([&] { p.Open(sqlMaterial, 1, 1, 1, pgWordSearch); });
     }
     {
@@ -378,6 +380,7 @@ void tst_CampanhaEntrada::campanha()
             }
             p.reject();
         });
+        obs.aprendendo = true; // the lookup's own opening
         modal.run([&] { p.Open(); });
     }
 
@@ -431,8 +434,10 @@ void tst_CampanhaEntrada::campanha()
     for (auto it = obs.mensagens.cbegin(); it != obs.mensagens.cend(); ++it)
         qInfo().noquote() << it.value() << "×" << it.key().left(120);
     QStringList novas;
-    for (auto it = obs.formasNovas.cbegin(); it != obs.formasNovas.cend(); ++it)
+    for (auto it = obs.formasNovas.cbegin(); it != obs.formasNovas.cend(); ++it) {
         novas << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key());
+        qInfo().noquote() << "new shape:" << novas.last();
+    }
     QVERIFY2(novas.isEmpty(), qPrintable(QStringLiteral("statements of a new shape:\n") + novas.join(QLatin1Char('\n'))));
     QVERIFY2(obs.desconhecidas().isEmpty(), qPrintable(QStringLiteral("unexpected messages:\n") + obs.desconhecidas().join('\n')));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
