@@ -148,6 +148,7 @@ struct Observador {
     QMap<QString, int> formasNovas;   // shape and how often
     QMap<QString, int> mensagens;     // every message and error text, how often
     bool aprendendo = true;           // ordinary input: shapes are learned
+    bool dentro = false;              // an input is being handled
     qint64 maisLentaMs = 0;
     int entradas = 0;
 
@@ -157,7 +158,9 @@ struct Observador {
         formasConhecidas << QStringLiteral("BEGIN") << QStringLiteral("COMMIT") << QStringLiteral("ROLLBACK");
         db::setStatementObserver([this](db::Database &, const QString &sql, const std::vector<db::BoundValue> &) {
             const QString s = forma(sql);
-            if (aprendendo)
+            // What runs outside a hostile input (screens opening, lists shown again) is
+            // ordinary work: only what an input makes run is held to the known shapes.
+            if (aprendendo || !dentro)
                 formasConhecidas.insert(s);
             else if (!formasConhecidas.contains(s))
                 ++formasNovas[s];
@@ -172,7 +175,9 @@ struct Observador {
         const int antesErros = int(f.errors.size());
         QElapsedTimer t;
         t.start();
+        dentro = true;
         guard::run(passo);
+        dentro = false;
         maisLentaMs = qMax(maisLentaMs, t.elapsed());
         if (!aprendendo && ++entradas % 1000 == 0)
             qInfo().noquote() << QStringLiteral("%1 inputs, slowest %2 ms").arg(entradas).arg(maisLentaMs);
