@@ -297,17 +297,20 @@ void tst_CampanhaEntrada::campanha()
 
     // The batch list's own editors, then a search with what they hold.
     nosEditores(*lista, NaLista);
+    obs.aprendendo = true; // the search and the saves below run the screens' own statements
     obs.entrada([&] { lista->B_LocalizaClick(lista->B_Localiza); });
     lista = x.mostra(); // a list searched as it opens: batch 1 listed again
 
     // The batch detail's header editors of batch 1; then saved.
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         nosEditores(d, NoDetalhe);
+        obs.aprendendo = true;
         obs.entrada([&] { d.B_Grava->click(); });
     }));
     // A new request's editors on the entry screen; then saved.
     QVERIFY(noLote(x, 1, 0, [&](Entrada &e) {
         nosEditores(e, NaEntrada);
+        obs.aprendendo = true;
         obs.entrada([&] { ScreenForm::clica(e.B_Grava); });
     }));
 
