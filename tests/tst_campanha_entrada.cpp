@@ -106,11 +106,14 @@ private:
 // as a placeholder (the filter writes values as quoted literals and parsed numbers).
 QString forma(const QString &sql)
 {
-    static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
-    static const QRegularExpression numero(QStringLiteral("\\b\\d+(?:\\.\\d+)?\\b"));
+    static const QRegularExpression literal(QStringLiteral("'(?:[^']++|'')*+'"));
+    static const QRegularExpression numero(QStringLiteral("-?\\b\\d+(?:\\.\\d+)?\\b"));
+    // A list of values (IN (...)) is one value, however long.
+    static const QRegularExpression lista(QStringLiteral("(0|'\\?')(?:\\s*,\\s*(?:0|'\\?'))+"));
     QString f = sql;
     f.replace(literal, QStringLiteral("'?'"));
     f.replace(numero, QStringLiteral("0"));
+    f.replace(lista, QStringLiteral("\\1"));
     return f.simplified();
 }
 
