@@ -152,6 +152,10 @@ struct Observador {
     QMap<QString, int> mensagens;     // every message and error text, how often
     bool aprendendo = true;           // ordinary input: shapes are learned
     bool dentro = false;              // an input is being handled
+    // The filter writes its values into the statement as quoted literals (tst_filtro
+    // holds its hostile values to that): its shapes are counted, not held to the set.
+    bool filtro = false;
+    QSet<QString> formasDoFiltro;
     qint64 maisLentaMs = 0;
     int entradas = 0;
 
@@ -165,6 +169,8 @@ struct Observador {
             // ordinary work: only what an input makes run is held to the known shapes.
             if (aprendendo || !dentro)
                 formasConhecidas.insert(s);
+            else if (filtro)
+                formasDoFiltro.insert(s);
             else if (!formasConhecidas.contains(s))
                 ++formasNovas[s];
         });
@@ -427,6 +433,7 @@ void tst_CampanhaEntrada::campanha()
                 filtra(i, QString(), QString());
         }
         obs.aprendendo = false;
+        obs.filtro = true;
         // One value, or both for the operators that take two, from the hostile inputs.
         for (int i = 0, usadas = 0; usadas < NoFiltro; ++i) {
             const QString v1 = hostis.proxima();
@@ -440,8 +447,9 @@ void tst_CampanhaEntrada::campanha()
         }
     }
 
-    qInfo().noquote() << QStringLiteral("%1 hostile inputs, %2 shapes of statement, slowest input %3 ms")
-                             .arg(hostis.geradas()).arg(obs.formasConhecidas.size()).arg(obs.maisLentaMs);
+    qInfo().noquote() << QStringLiteral("%1 hostile inputs, %2 shapes of statement (%3 more of the filter's), slowest input %4 ms")
+                             .arg(hostis.geradas()).arg(obs.formasConhecidas.size()).arg(obs.formasDoFiltro.size())
+                             .arg(obs.maisLentaMs);
     for (auto it = obs.mensagens.cbegin(); it != obs.mensagens.cend(); ++it)
         qInfo().noquote() << it.value() << "×" << it.key().left(120);
     QStringList novas;
