@@ -200,9 +200,15 @@ struct Observador {
     {
         QStringList l;
         for (auto it = mensagens.cbegin(); it != mensagens.cend(); ++it) {
+            // The message quotes the input: surrogates stand for any character (a lone one
+            // would make the text no valid Unicode, which no pattern matches).
+            QString texto = it.key();
+            for (QChar &c : texto)
+                if (c.isSurrogate())
+                    c = QChar(QChar::ReplacementCharacter);
             bool conhecida = false;
             for (const QRegularExpression &r : recusasConhecidas())
-                conhecida = conhecida || r.match(it.key()).hasMatch();
+                conhecida = conhecida || r.match(texto).hasMatch();
             if (!conhecida)
                 l << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key().left(300));
         }
