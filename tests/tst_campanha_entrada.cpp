@@ -206,9 +206,19 @@ struct Observador {
             for (QChar &c : texto)
                 if (c.isSurrogate())
                     c = QChar(QChar::ReplacementCharacter);
+            // A message may join several of the module's texts, one a line.
             bool conhecida = false;
             for (const QRegularExpression &r : recusasConhecidas())
                 conhecida = conhecida || r.match(texto).hasMatch();
+            if (!conhecida) {
+                conhecida = true;
+                for (const QString &linha : texto.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+                    bool esta = false;
+                    for (const QRegularExpression &r : recusasConhecidas())
+                        esta = esta || r.match(linha).hasMatch();
+                    conhecida = conhecida && esta;
+                }
+            }
             if (!conhecida)
                 l << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key().left(300));
         }
