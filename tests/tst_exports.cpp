@@ -1,18 +1,27 @@
-// The built library as a host loads it: exactly five entry points, driven in order.
+// The built library as a host loads it: exactly five entry points, driven in order;
+// and under hosts that misuse it, each in a process of its own (the test program run
+// again as that host), which must end normally with the sanitizers quiet.
 #include "ModalDriver.h"
 #include "TestDatabase.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <dlfcn.h>
 #include <libpq-fe.h>
+#include <new>
+#include <stdexcept>
 
 class tst_Exports : public QObject {
     Q_OBJECT
 private slots:
     void exactlyFiveExports();
     void hostCallingOrder();
+    void carelessHost_data();
+    void carelessHost();
 };
 
 static QString libraryPath() { return qEnvironmentVariable("COMPRAS_LIBRARY"); }
@@ -68,5 +77,299 @@ void tst_Exports::hostCallingOrder()
     QCOMPARE(dlclose(lib), 0);
 }
 
-QTEST_MAIN(tst_Exports)
+// What a careless host does, in a process of its own (the row names the case).
+void tst_Exports::carelessHost_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QStringList>("esperado"); // lines the host printed on its way
+    QTest::newRow("dlopen before the application") << "antes-da-aplicacao" << QStringList{"tela aberta e fechada"};
+    QTest::newRow("dlclose without LibExit") << "sem-libexit" << QStringList{"tela aberta", "descarregada"};
+    QTest::newRow("50 load and unload cycles") << "ciclos" << QStringList{"50 ciclos"};
+    QTest::newRow("DBSync with a null, failed or dead handle")
+        << "conexao-invalida" << QStringList{"DBSync: nenhuma conexão", "modal: TF_Erro", "tela aberta e fechada"};
+    QTest::newRow("openers after LibExit") << "depois-do-libexit"
+                                           << QStringList{"O módulo de compras não está iniciado", "sem tela",
+                                                          "tela aberta e fechada"};
+    QTest::newRow("a screen used after LibExit, message handler throwing")
+        << "tratador-lanca" << QStringList{"tela aberta", "busca feita", "tela fechada"};
+    QTest::newRow("a screen used after LibExit, message handler out of memory")
+        << "tratador-sem-memoria" << QStringList{"tela aberta", "busca feita", "tela fechada"};
+    QTest::newRow("error dialog failing on a lost connection")
+        << "conexao-perdida" << QStringList{"modal: TF_Erro", "tela fechada", "tela aberta e fechada"};
+}
+
+void tst_Exports::carelessHost()
+{
+    QFETCH(QString, caso);
+    QFETCH(QStringList, esperado);
+    QProcess host;
+    host.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hospedeiro"), caso});
+    QVERIFY(host.waitForFinished(240000));
+    const QString saida = QString::fromUtf8(host.readAllStandardOutput());
+    const QString erros = QString::fromUtf8(host.readAllStandardError());
+    const QString tudo = saida + QStringLiteral("\n---- stderr ----\n") + erros;
+    QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0, qPrintable(tudo));
+    for (const char *sinal : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+        QVERIFY2(!erros.contains(QLatin1String(sinal)), qPrintable(tudo));
+    for (const QString &linha : esperado)
+        QVERIFY2(tudo.contains(linha), qPrintable(QStringLiteral("\"%1\" missing in:\n%2").arg(linha, tudo)));
+    QVERIFY2(saida.contains(QLatin1String("fim do caso")), qPrintable(tudo));
+}
+
+// ---- The careless hosts ----
+
+namespace hospedeiro {
+
+void diz(const QString &linha)
+{
+    std::fputs(qPrintable(linha + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+struct Biblioteca {
+    void *lib = nullptr;
+    void (*dbSync)(int, void *, int) = nullptr;
+    void (*libExit)() = nullptr;
+    void (*opener)(int, bool) = nullptr;
+
+    void carrega()
+    {
+        lib = dlopen(libraryPath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            throw std::runtime_error(dlerror());
+        dbSync = reinterpret_cast<void (*)(int, void *, int)>(dlsym(lib, "DBSync"));
+        libExit = reinterpret_cast<void (*)()>(dlsym(lib, "LibExit"));
+        opener = reinterpret_cast<void (*)(int, bool)>(dlsym(lib, "Ex_F_SolicitacaoCompraLote"));
+    }
+    void descarrega()
+    {
+        if (dlclose(lib) != 0)
+            throw std::runtime_error(dlerror());
+        lib = nullptr;
+        diz(QStringLiteral("descarregada"));
+    }
+};
+
+// Whatever modal window the module shows is closed as a user would, and named.
+struct FechaModais {
+    QTimer timer;
+    FechaModais()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (QWidget *m = QApplication::activeModalWidget()) {
+                diz(QStringLiteral("modal: ") + m->objectName());
+                if (auto *d = qobject_cast<QDialog *>(m))
+                    d->reject();
+                else
+                    m->close();
+            }
+        });
+        timer.start(50);
+    }
+};
+
+QWidget *telaDoLote()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("F_SolicitacaoCompraLote"))
+            return w;
+    return nullptr;
+}
+
+void fecha(QWidget *tela)
+{
+    QPointer<QWidget> t(tela);
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (t)
+        throw std::runtime_error("the closed screen is still alive");
+    diz(QStringLiteral("tela fechada"));
+}
+
+// The batch screen opened modeless and closed by the user.
+void abreEFecha(Biblioteca &b)
+{
+    b.opener(0, false);
+    QWidget *tela = telaDoLote();
+    if (!tela)
+        throw std::runtime_error("the opener showed no batch screen");
+    fecha(tela);
+    diz(QStringLiteral("tela aberta e fechada"));
+}
+
+// A key typed and a click in a window of the host's own.
+void hospedeiroTrabalha()
+{
+    QWidget janela;
+    auto *botao = new QPushButton(QStringLiteral("ok"), &janela);
+    janela.show();
+    QTest::keyClick(&janela, Qt::Key_A);
+    QTest::keyClick(botao, Qt::Key_Return);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void terminaConexao(const TestDatabase &db, PGconn *c)
+{
+    TestDatabase::execOn(db.superuser(), QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(c)));
+}
+
+[[noreturn]] void lancaNaMensagem(QtMsgType, const QMessageLogContext &, const QString &)
+{
+    throw std::runtime_error("the host's message handler fails");
+}
+
+[[noreturn]] void semMemoriaNaMensagem(QtMsgType, const QMessageLogContext &, const QString &)
+{
+    throw std::bad_alloc();
+}
+
+// The batch screen opened, the module shut down under it, and the user searching on it
+// while the host's message handler is `tratador` (Qt's own warnings of the showing
+// aside: a host whose handler throws on those fails with any window of its own).
+void telaDepoisDoLibExit(Biblioteca &b, const TestDatabase &db, QtMessageHandler tratador)
+{
+    b.dbSync(0, db.handle(), 0);
+    b.opener(0, false);
+    QWidget *tela = telaDoLote();
+    if (!tela)
+        throw std::runtime_error("the opener showed no batch screen");
+    QCoreApplication::processEvents();
+    diz(QStringLiteral("tela aberta"));
+    const QtMessageHandler antes = qInstallMessageHandler(tratador);
+    b.libExit();
+    if (auto *busca = tela->findChild<QAbstractButton *>(QStringLiteral("B_Localiza")))
+        busca->click();
+    qInstallMessageHandler(antes);
+    diz(QStringLiteral("busca feita"));
+    fecha(tela);
+}
+
+int caso(const QString &nome, int argc, char **argv)
+{
+    Biblioteca b;
+    if (nome == QLatin1String("antes-da-aplicacao")) {
+        TestDatabase db;
+        b.carrega();
+        QApplication app(argc, argv);
+        FechaModais modais;
+        b.dbSync(0, db.handle(), 0);
+        abreEFecha(b);
+        b.libExit();
+        b.descarrega();
+    } else if (nome == QLatin1String("sem-libexit")) {
+        QApplication app(argc, argv);
+        FechaModais modais;
+        TestDatabase db;
+        b.carrega();
+        b.dbSync(0, db.handle(), 0);
+        b.opener(0, false);
+        if (!telaDoLote())
+            throw std::runtime_error("the opener showed no batch screen");
+        diz(QStringLiteral("tela aberta"));
+        b.descarrega();
+        hospedeiroTrabalha();
+    } else if (nome == QLatin1String("ciclos")) {
+        QApplication app(argc, argv);
+        FechaModais modais;
+        TestDatabase db;
+        for (int i = 0; i < 50; ++i) {
+            b.carrega();
+            b.dbSync(0, db.handle(), 0);
+            abreEFecha(b);
+            b.libExit();
+            b.descarrega();
+        }
+        hospedeiroTrabalha();
+        diz(QStringLiteral("50 ciclos"));
+    } else if (nome == QLatin1String("conexao-invalida")) {
+        QApplication app(argc, argv);
+        FechaModais modais;
+        TestDatabase db;
+        b.carrega();
+        b.dbSync(0, nullptr, 0);
+        PGconn *falhou = PQconnectdb("dbname=no_such_database_here");
+        b.dbSync(0, falhou, 0);
+        PQfinish(falhou);
+        PGconn *morta = db.connect();
+        terminaConexao(db, morta);
+        b.dbSync(0, morta, 0);
+        QTest::qWait(200);
+        b.dbSync(0, db.handle(), 0);
+        abreEFecha(b);
+        PQfinish(morta);
+        b.libExit();
+        b.descarrega();
+    } else if (nome == QLatin1String("depois-do-libexit")) {
+        QApplication app(argc, argv);
+        FechaModais modais;
+        TestDatabase db;
+        b.carrega();
+        b.dbSync(0, db.handle(), 0);
+        b.libExit();
+        b.opener(0, false);
+        b.opener(0, true);
+        if (telaDoLote())
+            throw std::runtime_error("a screen opened after LibExit");
+        diz(QStringLiteral("sem tela"));
+        b.libExit();
+        b.dbSync(0, db.handle(), 0);
+        abreEFecha(b);
+        b.libExit();
+        b.descarrega();
+    } else if (nome == QLatin1String("tratador-lanca") || nome == QLatin1String("tratador-sem-memoria")) {
+        QApplication app(argc, argv);
+        FechaModais modais;
+        TestDatabase db;
+        b.carrega();
+        telaDepoisDoLibExit(b, db, nome.endsWith(QLatin1String("lanca")) ? lancaNaMensagem : semMemoriaNaMensagem);
+        b.descarrega();
+    } else if (nome == QLatin1String("conexao-perdida")) {
+        QApplication app(argc, argv);
+        FechaModais modais;
+        TestDatabase db;
+        b.carrega();
+        b.dbSync(0, db.handle(), 0);
+        b.opener(0, false);
+        QWidget *tela = telaDoLote();
+        if (!tela)
+            throw std::runtime_error("the opener showed no batch screen");
+        // The connection dies under the screen: the search fails, and so does the error
+        // dialog's own question for the message.
+        terminaConexao(db, db.handle());
+        if (auto *busca = tela->findChild<QAbstractButton *>(QStringLiteral("B_Localiza")))
+            busca->click();
+        QTest::qWait(200);
+        fecha(tela);
+        PGconn *nova = db.connect();
+        b.dbSync(0, nova, 0);
+        abreEFecha(b);
+        b.libExit();
+        b.descarrega();
+        PQfinish(nova);
+    } else {
+        diz(QStringLiteral("no such case: ") + nome);
+        return 2;
+    }
+    diz(QStringLiteral("fim do caso"));
+    return 0;
+}
+
+} // namespace hospedeiro
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hospedeiro") == 0) {
+        try {
+            return hospedeiro::caso(QString::fromLocal8Bit(argv[2]), argc, argv);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "host failed: %s\n", e.what());
+            return 1;
+        }
+    }
+    QApplication app(argc, argv);
+    tst_Exports test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_exports.moc"

@@ -415,9 +415,11 @@ void tst_Fechamento::falhaEmCadaEtapa_data()
         << "drop function quira_mat.custo_medio(numeric, timestamp, numeric);"
            "alter function quira_mat.custo_medio_original(numeric, timestamp, numeric) rename to custo_medio"
         << "falha injetada na consulta";
-    // A header far taller than a page: the report cannot be laid out.
+    // A header far taller than a page (written past the column's limit, as a database
+    // older than the limit may hold it): the report cannot be laid out.
     QTest::newRow("fechar: geração do PDF")
-        << 1 << "update quira_mat.solicitacao_compra set uso_interno = repeat('texto de uso interno ', 3000)"
+        << 1 << "alter table quira_mat.solicitacao_compra drop constraint ck_solicitacao_compra_uso_interno;"
+                "update quira_mat.solicitacao_compra set uso_interno = repeat('texto de uso interno ', 3000)"
                 " where id_solicitacao_lote = 1"
         << "update quira_mat.solicitacao_compra set uso_interno = null where id_solicitacao_lote = 1"
         << "O relatório não cabe na página";

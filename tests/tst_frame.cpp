@@ -263,6 +263,9 @@ void tst_Frame::modalOpenerClockBounds()
     QVERIFY(f.ui->entries.isEmpty() || f.ui->entries.first().kind == UiServices::Kind::Warning);
     m.setLocalClock({});
     m.libExit();
+    // The guard outlives the module's database: the host's connection is out of the
+    // module's transaction, and the guard's end does nothing.
+    QCOMPARE(PQtransactionStatus(f.database.handle()), PQTRANS_IDLE);
 }
 
 void tst_Frame::modelessOpenersSkipClockAndStack()
@@ -280,10 +283,17 @@ void tst_Frame::modelessOpenersSkipClockAndStack()
     QVERIFY(first && m.F_SolicitacaoCompraLote && first != m.F_SolicitacaoCompraLote);
     QCOMPARE(ShownDialog::shown, 2);
     QVERIFY(f.ui->entries.isEmpty());
+    // Nobody waits for a modeless screen: the user's closing frees it, the other stays.
+    QPointer<QDialog> second = m.F_SolicitacaoCompraLote;
     first->close();
-    QVERIFY(first); // hidden, not freed
-    delete first;
-    delete m.F_SolicitacaoCompraLote;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(ShownDialog::alive, 1);
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QCOMPARE(ShownDialog::alive, 0);
     m.setLocalClock({});
     m.libExit();
 }

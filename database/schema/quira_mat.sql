@@ -369,7 +369,9 @@ create table quira_mat.solicitacao_lote (
   constraint ck_solicitacao_lote_descricao check (btrim(descricao) <> ''),
   constraint ck_solicitacao_lote_origem check (origem in ('P', 'C', 'L')),
   constraint ck_solicitacao_lote_tipo check (tipo in (1, 2)),
-  constraint ck_solicitacao_lote_prioridade check (prioridade in (0, 1))
+  constraint ck_solicitacao_lote_prioridade check (prioridade in (0, 1)),
+  -- the memo's limit on the batch screen (the text is copied into the batch's requests)
+  constraint ck_solicitacao_lote_uso_interno check (char_length(uso_interno) <= 250)
 );
 alter sequence quira_mat.sq_solicitacao_lote owned by quira_mat.solicitacao_lote.id_solicitacao_lote;
 create index ix_solicitacao_lote_empresa_data on quira_mat.solicitacao_lote (codigo_empresa, data_solicitacao);
@@ -435,11 +437,14 @@ create table quira_mat.solicitacao_compra (
       references quira_ger.objeto_custo (codigo_objeto_custo),
   constraint fk_solicitacao_compra_objeto_custo foreign key (codigo_objeto_custo)
       references quira_ger.objeto_custo (codigo_objeto_custo),
-  constraint ck_solicitacao_compra_quantidade check (quantidade > 0),
+  constraint ck_solicitacao_compra_quantidade check (quantidade > 0 and quantidade <> 'NaN'),
   constraint ck_solicitacao_compra_tipo check (tipo in (1, 2)),
   constraint ck_solicitacao_compra_origem check (origem in ('P', 'C', 'L')),
   constraint ck_solicitacao_compra_prioridade check (prioridade in (0, 1)),
-  constraint ck_solicitacao_compra_aprovado check (aprovado in ('P', 'S', 'N'))
+  constraint ck_solicitacao_compra_aprovado check (aprovado in ('P', 'S', 'N')),
+  -- the limits of the entry screen's memos
+  constraint ck_solicitacao_compra_observacao check (char_length(observacao) <= 1024),
+  constraint ck_solicitacao_compra_uso_interno check (char_length(uso_interno) <= 250)
 );
 alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao_compra.id_solicitacao_compra;
 -- A batch's requests in key order with what the batch list reads of them (its summary

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "Query.h"
+#include "StatementLog.h"
 #include "Values.h"
 
 #include <QHash>
@@ -15,6 +16,12 @@ QHash<QString, Database *> &registry()
 {
     static QHash<QString, Database *> r;
     return r;
+}
+
+StatementObserver &statementObserver()
+{
+    static StatementObserver o;
+    return o;
 }
 
 Oid oidOf(FieldType t)
@@ -62,9 +69,9 @@ Database::Database(QObject *parent) : QObject(parent) {}
 Database::~Database()
 {
     closeDataSets();
-    if (m_conn && m_ownsHandle)
-        PQfinish(m_conn);
-    m_conn = nullptr;
+    // Freed while attached (LibExit, say): the host gets its connection back as detach()
+    // gives it, out of any transaction the module left open on it.
+    detach();
     if (!m_alias.isEmpty() && registry().value(m_alias.toLower()) == this)
         registry().remove(m_alias.toLower());
 }
@@ -77,6 +84,8 @@ void Database::setAliasName(const QString &alias)
     if (!alias.isEmpty())
         registry().insert(alias.toLower(), this);
 }
+
+void setStatementObserver(StatementObserver observer) { statementObserver() = std::move(observer); }
 
 Database *Database::find(const QString &alias) { return registry().value(alias.toLower()); }
 
@@ -111,7 +120,15 @@ void Database::attach(PGconn *handle)
     m_ownsHandle = false;
     m_ownsTransaction = false;
     m_onCommit.clear();
-    applyTimeouts();
+    try {
+        applyTimeouts();
+    } catch (...) {
+        // A handle that cannot take the module's settings (its server gone) is not kept:
+        // the host may free it.
+        m_conn = nullptr;
+        m_timeoutsApplied = false;
+        throw;
+    }
 }
 
 void Database::detach()
@@ -122,6 +139,10 @@ void Database::detach()
         PQfinish(m_conn);
     } else {
         try {
+            // A transaction the module began (a guard still open while the module goes)
+            // does not stay open on the host's connection.
+            if (m_ownsTransaction && inTransaction())
+                exec(QStringLiteral("ROLLBACK"));
             restoreTimeouts();
         } catch (const Error &) {
             // A connection that cannot take a statement any more keeps what it had.
@@ -306,6 +327,8 @@ void Database::unregisterDataSet(Query *q) { m_dataSets.removeAll(q); }
 Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
 {
     ensureConnected();
+    if (const StatementObserver &observer = statementObserver())
+        observer(*this, sql, params);
     const int n = int(params.size());
     std::vector<Oid> types(n);
     std::vector<QByteArray> data(n);
@@ -350,7 +373,11 @@ void Database::fail(const Result &r)
     if (msg.isEmpty())
         msg = connectionError(m_conn);
     const QString state = r.get() ? QString::fromLatin1(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE)) : QString();
-    if (PQstatus(m_conn) != CONNECTION_OK) {
+    // The server ending the session (an administrator's termination, a shutdown) or a
+    // broken link: the connection is gone, whether or not libpq noticed it yet.
+    const bool encerrada = state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01")
+        || state == QLatin1String("57P02") || state == QLatin1String("57P03");
+    if (PQstatus(m_conn) != CONNECTION_OK || encerrada) {
         m_ownsTransaction = false;
         m_onCommit.clear();
         throw UserError(mensagens::conexaoPerdida(), msg, state);

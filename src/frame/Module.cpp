@@ -120,6 +120,9 @@ void Module::installExceptionHandler()
 
 void Module::opener(bool modal)
 {
+    // After LibExit the data module and its connection are gone until the next DBSync.
+    if (!m_started || !DataModule)
+        throw db::Error(QStringLiteral("O módulo de compras não está iniciado: chame DBSync antes de abrir a tela."));
     if (!m_factory)
         throw db::Error(QStringLiteral("Tela de solicitação de compra indisponível."));
     QDialog *screen = m_factory(window());
@@ -130,6 +133,9 @@ void Module::opener(bool modal)
 void Module::ExibeSolicitacaoCompraLote(QDialog *screen, bool Modal)
 {
     if (!Modal) {
+        // Nobody waits for a screen shown modeless: it is freed when the user closes it,
+        // and takes with it whatever it installed in the host's application.
+        screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->show();
         return;
     }

@@ -293,6 +293,6 @@ void installErrorHandler(TF_Erro *dialog)
         if (target)
             target->Translate(e);
         else
-            qWarning().noquote() << TF_Erro::messageOf(e);
+            qWarning("%s", qUtf8Printable(TF_Erro::messageOf(e))); // no stream: see guard::report
     });
 }

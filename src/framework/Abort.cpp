@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QString>
+#include <cstdio>
+#include <stdexcept>
 
 namespace guard {
 
@@ -16,6 +18,29 @@ bool &reporting()
     static bool r = false;
     return r;
 }
+
+// The last resort: standard error through Qt's message handler, or straight to the
+// stream when the host's message handler throws (out of memory, say): no failure of
+// reporting may take the host down.
+void avisa(const char *texto, const char *detalhe = nullptr) noexcept
+{
+    // The printf form: a handler's exception leaves it as it came (a QDebug stream
+    // would meet it in its destructor, which ends the program).
+    try {
+        if (detalhe)
+            qWarning("%s\n%s", texto, detalhe);
+        else
+            qWarning("%s", texto);
+    } catch (...) {
+        std::fputs(texto, stderr);
+        std::fputc('\n', stderr);
+        if (detalhe) {
+            std::fputs(detalhe, stderr);
+            std::fputc('\n', stderr);
+        }
+    }
+}
+
 } // namespace
 
 void setExceptionHandler(ExceptionHandler handler) { installed() = std::move(handler); }
@@ -30,14 +55,14 @@ void report(const std::exception &e)
         try {
             installed()(e);
         } catch (const std::exception &inner) {
-            qWarning().noquote() << QString::fromUtf8(e.what()) << "\n" << QString::fromUtf8(inner.what());
+            avisa(e.what(), inner.what());
         } catch (...) {
-            qWarning().noquote() << QString::fromUtf8(e.what());
+            avisa(e.what());
         }
         reporting() = false;
         return;
     }
-    qWarning().noquote() << QString::fromUtf8(e.what());
+    avisa(e.what());
 }
 
 bool run(const std::function<void()> &f)
@@ -51,7 +76,8 @@ bool run(const std::function<void()> &f)
         report(e);
         return false;
     } catch (...) {
-        report(std::runtime_error("Unknown error"));
+        static const std::runtime_error desconhecida("Unknown error");
+        report(desconhecida);
         return false;
     }
 }

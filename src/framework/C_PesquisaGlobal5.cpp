@@ -6,10 +6,12 @@
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
+#include "db/Values.h"
 
 #include <QPointer>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -21,6 +23,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -384,6 +387,33 @@ QStringList TF_PesquisaPorColuna::envolve(const QString &sql, const QString &ini
     return {inicio, sql, fim, QLatin1String(MarcadorWhere), QLatin1String(MarcadorOrderBy)};
 }
 
+namespace {
+// The value of an identical comparison as one of the column's type (a number, a date),
+// parsed strictly; what is none is refused with a message, on `tela`.
+QString valorDoTipo(db::FieldType tipo, const QString &valor, QWidget *tela)
+{
+    const QString v = valor.trimmed();
+    if (v.isEmpty())
+        return v;
+    if (tipo == db::FieldType::Float || tipo == db::FieldType::Integer) {
+        double numero = 0;
+        if (db::parseNumber(v, &numero) && std::isfinite(numero))
+            return db::sqlTextOf(numero);
+        UiServices::instance().message(db::mensagens::numeroInvalido(v), UiServices::Kind::Warning, tela);
+        throw Abort();
+    }
+    if (tipo == db::FieldType::Date || tipo == db::FieldType::DateTime) {
+        const QDateTime data = db::parseDateTime(v);
+        if (data.isValid())
+            return db::sqlTextOf(data);
+        UiServices::instance().message(QCoreApplication::translate("DBDateEdit", "'%1' não é uma data válida.").arg(v),
+                                       UiServices::Kind::Warning, tela);
+        throw Abort();
+    }
+    return valor;
+}
+} // namespace
+
 QStringList TF_PesquisaPorColuna::comCondicao(QStringList linhas, TPredicado *predicado) const
 {
     const int where = ultimaLinhaCom(linhas, QLatin1String(MarcadorWhere));
@@ -418,9 +448,11 @@ QStringList TF_PesquisaPorColuna::comCondicao(QStringList linhas, TPredicado *pr
         expressao = QStringLiteral("Lower(%1)").arg(texto);
         valor = valor.toLower();
     } else {
-        // Identical: a comparison takes the column as it is (the server reads the
-        // value as the column's type); a pattern needs its text.
+        // Identical: a comparison takes the column as it is, so the value must be one of
+        // the column's type, parsed here strictly; a pattern needs its text.
         expressao = like ? texto : coluna;
+        if (!like)
+            valor = valorDoTipo(tipo, valor, const_cast<TF_PesquisaPorColuna *>(this));
     }
     *predicado = Predicado(operador, valor);
     linhas.insert(where, QLatin1String(MarcadorWhere));

@@ -66,6 +66,53 @@ private:
     DBEdit *m_edit;
 };
 
+// A memo's paste (Ctrl+V, Shift+Ins, its menu's "Paste") takes only what fits in the
+// memo's limit, before the editor lays it out: megabytes pasted into a memo of a few
+// hundred characters would freeze the screen while being laid out, only to be cut.
+class ColagemLimitada : public QObject {
+public:
+    explicit ColagemLimitada(DBMemo *memo) : QObject(memo), m_memo(memo) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_memo || m_memo->isReadOnly() || m_memo->maxLength() <= 0)
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event) == QKeySequence::Paste) {
+            cola();
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu) {
+            std::unique_ptr<QMenu> menu(m_memo->createStandardContextMenu());
+            if (auto *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+                disconnect(colar, &QAction::triggered, nullptr, nullptr);
+                connect(colar, &QAction::triggered, this, [this] { cola(); });
+            }
+            menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void cola()
+    {
+        const QTextCursor c = m_memo->textCursor();
+        const qsizetype espaco =
+            m_memo->maxLength() - (m_memo->toPlainText().size() - (c.selectionEnd() - c.selectionStart()));
+        if (espaco <= 0)
+            return;
+        QString texto = QGuiApplication::clipboard()->text();
+        if (texto.size() > espaco) {
+            texto.truncate(espaco);
+            if (texto.back().isHighSurrogate())
+                texto.chop(1); // half a character is no character
+        }
+        m_memo->insertPlainText(texto);
+    }
+
+    DBMemo *m_memo;
+};
+
 } // namespace
 
 // ---- DataControl ----
@@ -598,6 +645,7 @@ bool DBRadioGroup::eventFilter(QObject *watched, QEvent *event)
 DBMemo::DBMemo(QWidget *parent) : QPlainTextEdit(parent), DataControl(this)
 {
     setTabChangesFocus(true);
+    installEventFilter(new ColagemLimitada(this));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading)
             return;

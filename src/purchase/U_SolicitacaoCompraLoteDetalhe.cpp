@@ -99,6 +99,8 @@ void TF_SolicitacaoCompraLoteDetalhe::criaCabecalho()
     dbchkPrioridadeCompra->setValueChecked(QStringLiteral("1"));
     dbchkPrioridadeCompra->setValueUnchecked(QStringLiteral("0"));
     dbmmUsoInterno->setFixedHeight(60);
+    // Copied into every request of the batch, whose own memo takes 250 characters.
+    dbmmUsoInterno->setMaxLength(250);
 
     tela::Grade(gbSituacao)
         .linha({{cxdblblSituacaoFechamento, 2}})
