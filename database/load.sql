@@ -14,6 +14,25 @@
 set client_min_messages = warning;
 
 select format('grant create on database %I to quira_dono', current_database()) \gexec
+
+-- Every ERP table has row-level security (seguranca.sql): the planner then puts a
+-- condition of a statement into an index scan only when its functions are leakproof,
+-- that is, they can say nothing about a row but their result. PostgreSQL does not mark
+-- numeric comparisons, upper/lower of text and LIKE so, although none of them raises an
+-- error that depends on a row's value (LIKE's one error depends on its pattern alone).
+-- Without the mark every key of the ERP (numeric) is searched by reading the whole table.
+-- Function properties belong to the database: a superuser marks them here.
+alter function pg_catalog.numeric_eq(numeric, numeric) leakproof;
+alter function pg_catalog.numeric_ne(numeric, numeric) leakproof;
+alter function pg_catalog.numeric_lt(numeric, numeric) leakproof;
+alter function pg_catalog.numeric_le(numeric, numeric) leakproof;
+alter function pg_catalog.numeric_gt(numeric, numeric) leakproof;
+alter function pg_catalog.numeric_ge(numeric, numeric) leakproof;
+alter function pg_catalog.upper(text) leakproof;
+alter function pg_catalog.lower(text) leakproof;
+alter function pg_catalog.textlike(text, text) leakproof;
+alter function pg_catalog.texticlike(text, text) leakproof;
+
 set role quira_dono;
 
 create temporary table segredo (linha text);

@@ -57,6 +57,8 @@ private slots:
     void sessionsKeepTheirRowsToThemselves();
     void everyErpTableIsGated();
     void moduleWorksOnEnabledLogin();
+    void keysAreSearchedThroughIndexes_data();
+    void keysAreSearchedThroughIndexes();
     void moduleLogsInWithItsSettings_data();
     void moduleLogsInWithItsSettings();
     void settingsValuesReadExactly_data();
@@ -212,6 +214,36 @@ void tst_Seguranca::everyErpTableIsGated()
                  "     or (c.relkind = 'r' and c.relname in ('senha_role', 'sessao_role')"
                  "         and (has_table_privilege('ana', c.oid, 'select') or has_table_privilege('ana', c.oid, 'insert'))))")),
              QString());
+}
+
+// Row-level security must not turn the ERP's key and name searches into reads of whole
+// tables: as an ERP login with the role, the plan goes through the index.
+void tst_Seguranca::keysAreSearchedThroughIndexes_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("numeric key") << "select * from quira_mat.solicitacao_compra where id_solicitacao_compra = 5"
+                                 << "pk_solicitacao_compra";
+    QTest::newRow("numeric range") << "select * from quira_mat.solicitacao_compra where id_solicitacao_compra between 5 and 9"
+                                   << "pk_solicitacao_compra";
+    QTest::newRow("name contains") << "select codigo_material from quira_mat.material where upper(nome) like '%ROLAM%'"
+                                   << "ix_material_nome_trgm";
+}
+
+void tst_Seguranca::keysAreSearchedThroughIndexes()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, index);
+    TestDatabase db(QStringLiteral("bruno"));
+    // The demo tables are small: plans are compared with sequential reads put last.
+    TestDatabase::execOn(db.handle(), QStringLiteral("set enable_seqscan = off"));
+    PGresult *r = PQexec(db.handle(), ("explain (costs off) " + sql).toUtf8().constData());
+    QCOMPARE(PQresultStatus(r), PGRES_TUPLES_OK);
+    QString plano;
+    for (int i = 0; i < PQntuples(r); ++i)
+        plano += QString::fromUtf8(PQgetvalue(r, i, 0)) + QLatin1Char('\n');
+    PQclear(r);
+    QVERIFY2(plano.contains(index) && !plano.contains(QLatin1String("Seq Scan")), qPrintable(plano));
 }
 
 void tst_Seguranca::moduleWorksOnEnabledLogin()
