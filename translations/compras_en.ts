@@ -116,37 +116,37 @@
 <context>
     <name>RegraAlcada</name>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="164"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="169"/>
         <source>Não é permitido misturar itens de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no mesma solicitação de compras</source>
         <translation>Items of &quot;Direct Application&quot; and &quot;Stock&quot; may not be mixed in the same purchase request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="173"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="178"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o %1Objeto de Custo: %2</source>
         <translation>This item cannot be added to the purchase request because there are no &quot;Direct Application&quot; purchase Approval Rules for the %1Cost Object: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="177"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="182"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule for Cost Object %1 differs from the rule of the items already added!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="181"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="186"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule (BY VALUE) for Cost Object %1 differs from the rule of the items already added!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="192"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="197"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: %1 e o Grupo: %2</source>
         <translation>This item cannot be added to the purchase request because there are no &quot;Stock&quot; purchase Approval Rules for Family: %1 and Group: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="196"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="201"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule for Family %1 and Group %2 differs from the rule of the items already added!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="200"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="205"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule (BY VALUE) for Family %1 and Group %2 differs from the rule of the items already added!</translation>
     </message>
@@ -1351,276 +1351,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Purchase Request Detail </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Lote</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Tipo Solicitação</source>
         <translation>Request Type</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Aplicação Direta</source>
         <translation>Direct Application</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Search Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Solicitante</source>
         <translation>Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Pesquisar Solicitante</source>
         <translation>Search Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Ordem Serviço</source>
         <translation>Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Search Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Prioridade Compra</source>
         <translation>Purchase Priority</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Uso Interno</source>
         <translation>Internal Use</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Usuário: </source>
         <translation>User: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Data: </source>
         <translation>Date: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="352"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="352"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Close/Reopen Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Report</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>View the closing report stored in the batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>N° Solicitação</source>
         <translation>Request No.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Obj. de Custo</source>
         <translation>Cost Object</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="280"/>
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
         <source>Data Aprovação</source>
         <translation>Approval Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
         <source>Usuário Aprovação</source>
         <translation>Approval User</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
         <source>Aguardando Aprovação</source>
         <translation>Awaiting Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
         <source>Aprovadas</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Reprovadas</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
         <source>Em Compra</source>
         <translation>In Purchasing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
         <source>Compradas</source>
         <translation>Bought</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="262"/>
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="280"/>
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="387"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="390"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>There are no items in the Purchase Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="395"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Only Purchase Requests in the situation &quot;Awaiting Approval&quot; can be reopened.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="398"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="401"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>Do you want to reopen the Purchase Request?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="410"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="413"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>Do you want to close the Purchase Request?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="431"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="434"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>There is no closing report stored in this batch.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="439"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Closing report - Batch %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="506"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="509"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
         <translation>WARNING! The batch is closed: reopen it to add requests.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="542"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
         <translation>WARNING! The batch is closed: reopen it to delete requests.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="548"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>ATTENTION! There are no requests to delete.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="647"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="659"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>Warehouse not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="663"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="675"/>
         <source>Funcionário não cadastrado!</source>
         <translation>Employee not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="678"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="690"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>Service order not registered!</translation>
     </message>
@@ -1744,6 +1744,104 @@
         <location filename="../src/framework/UiServices.cpp" line="113"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="69"/>
+        <source>A solicitação só pode ser gravada pela tela &quot;Detalhe Solicitação de Compra&quot; aberta nela. Feche a tela e abra a solicitação novamente pelo lote.</source>
+        <translation>The request can only be saved from the &quot;Detalhe Solicitação de Compra&quot; screen opened on it. Close the screen and open the request again from the batch.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="111"/>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>The material does not belong to the warehouse given, please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="118"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>This operation is not possible with a blocked material!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="128"/>
+        <source>Material inexistente ou não permitido!</source>
+        <translation>Material does not exist or is not allowed!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="139"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>This material cannot be bought, because its group is deactivated! <byte value="xd"/>(FAMILY = %1 - %2; GROUP = %3 - %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="152"/>
+        <source>Material imcompatível com o tipo de solicitação<byte value="xd"/>Para o tipo de soliticação:<byte value="xd"/>1) ESTOQUE: somente serão aceitos materiais de estoque<byte value="xd"/>2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta</source>
+        <translation>Material incompatible with the request type<byte value="xd"/>For the request type:<byte value="xd"/>1) STOCK: only stock materials are accepted<byte value="xd"/>2) DIRECT APPLICATION: accepts stock materials and direct-application materials</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="165"/>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATTENTION: This material has no default conversion unit!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="178"/>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATTENTION: This material is not released for purchase.<byte value="xd"/>Please contact the Purchasing Department.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="182"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATTENTION: According to this material's identification, it is not released for purchase! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="237"/>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATTENTION: No cost object given for the current user. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="256"/>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATTENTION: The current user may not use the cost object given!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="264"/>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>The quantity must be greater than ZERO!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="285"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="299"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger Account invalid or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="344"/>
+        <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
+        <translation>The request date (%1)<byte value="xd"/>cannot be later than the<byte value="xd"/>expected delivery date (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="355"/>
+        <source>É necessário informar a Conta contábil!</source>
+        <translation>The ledger account must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="356"/>
+        <source>É necessário informar o Empenho !</source>
+        <translation>The commitment must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="364"/>
+        <source>Precisa digitar Solicitante !</source>
+        <translation>The requester must be typed!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="375"/>
+        <source>ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!</source>
+        <translation>ATTENTION: Warehouse not registered for this Material. Check the Materials register!</translation>
     </message>
 </context>
 <context>

@@ -116,37 +116,37 @@
 <context>
     <name>RegraAlcada</name>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="164"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="169"/>
         <source>Não é permitido misturar itens de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no mesma solicitação de compras</source>
         <translation>No se permite mezclar ítems de &quot;Aplicación Directa&quot; y &quot;Stock&quot; en la misma solicitud de compras</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="173"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="178"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o %1Objeto de Custo: %2</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque no tiene Reglas de Aprobación de compras tipo &quot;Aplicación Directa&quot; para el %1Objeto de Costo: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="177"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="182"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación para el Objeto de Costo %1 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="181"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="186"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación (POR VALOR) para el Objeto de Costo %1 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="192"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="197"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: %1 e o Grupo: %2</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque no tiene Reglas de Aprobación de compras tipo &quot;Stock&quot; para la Familia: %1 y el Grupo: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="196"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="201"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación para la Familia %1 y Grupo %2 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="200"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="205"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación (POR VALOR) para la Familia %1 y Grupo %2 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
@@ -1351,276 +1351,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Detalle Solicitud de Compra </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Tipo Solicitação</source>
         <translation>Tipo Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Aplicação Direta</source>
         <translation>Aplicación Directa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Buscar Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Solicitante</source>
         <translation>Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Pesquisar Solicitante</source>
         <translation>Buscar Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Ordem Serviço</source>
         <translation>Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Buscar Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Prioridade Compra</source>
         <translation>Prioridad de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Uso Interno</source>
         <translation>Uso Interno</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="352"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="352"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Cerrar/Reabrir Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Informe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>Ver el informe de cierre grabado en el lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>N° Solicitação</source>
         <translation>N° Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="280"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="262"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="280"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="387"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="390"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>No hay ítems informados en la Solicitud de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="395"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Solo es posible reabrir Solicitudes de Compra que estén en la situación &quot;Aguardando Aprobación&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="398"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="401"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>¿Desea reabrir la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="410"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="413"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>¿Desea cerrar la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="431"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="434"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>No hay informe de cierre grabado en este lote.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="439"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Informe de cierre - Lote %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="506"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="509"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
         <translation>¡ATENCIÓN! El lote está cerrado: reábralo para incluir solicitudes.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="542"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
         <translation>¡ATENCIÓN! El lote está cerrado: reábralo para borrar solicitudes.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="548"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>¡ATENCIÓN! No hay solicitudes para borrar.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="647"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="659"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>¡Almacén no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="663"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="675"/>
         <source>Funcionário não cadastrado!</source>
         <translation>¡Empleado no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="678"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="690"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
@@ -1744,6 +1744,104 @@
         <location filename="../src/framework/UiServices.cpp" line="113"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="69"/>
+        <source>A solicitação só pode ser gravada pela tela &quot;Detalhe Solicitação de Compra&quot; aberta nela. Feche a tela e abra a solicitação novamente pelo lote.</source>
+        <translation>La solicitud solo puede grabarse desde la pantalla &quot;Detalhe Solicitação de Compra&quot; abierta sobre ella. Cierre la pantalla y abra la solicitud nuevamente desde el lote.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="111"/>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>¡El material no pertenece al almacén informado, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="118"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="128"/>
+        <source>Material inexistente ou não permitido!</source>
+        <translation>¡Material inexistente o no permitido!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="139"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>¡No será posible comprar este material, pues su grupo está desactivado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="152"/>
+        <source>Material imcompatível com o tipo de solicitação<byte value="xd"/>Para o tipo de soliticação:<byte value="xd"/>1) ESTOQUE: somente serão aceitos materiais de estoque<byte value="xd"/>2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta</source>
+        <translation>Material incompatible con el tipo de solicitud<byte value="xd"/>Para el tipo de solicitud:<byte value="xd"/>1) STOCK: solo se aceptan materiales de stock<byte value="xd"/>2) APLICACIÓN DIRECTA: acepta materiales de stock y materiales de aplicación directa</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="165"/>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATENCIÓN: ¡Este material no tiene una unidad de conversión predeterminada!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="178"/>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATENCIÓN: Este material no está liberado para compra.<byte value="xd"/>Por favor, póngase en contacto con el Departamento de Compras.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="182"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="237"/>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATENCIÓN: Objeto de costo no informado para el usuario actual. ¡Verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="256"/>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATENCIÓN: ¡El usuario actual no tiene permiso para utilizar el objeto de costo informado!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="264"/>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>¡La cantidad debe ser mayor que CERO!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="285"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="299"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="344"/>
+        <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
+        <translation>La fecha de solicitud (%1)<byte value="xd"/>no puede ser mayor que la<byte value="xd"/>fecha prevista de entrega (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="355"/>
+        <source>É necessário informar a Conta contábil!</source>
+        <translation>¡Es necesario informar la Cuenta contable!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="356"/>
+        <source>É necessário informar o Empenho !</source>
+        <translation>¡Es necesario informar el Compromiso!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="364"/>
+        <source>Precisa digitar Solicitante !</source>
+        <translation>¡Debe digitar el Solicitante!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="375"/>
+        <source>ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!</source>
+        <translation>ATENCIÓN: Almacén no registrado para este Material. ¡Verifique el registro de Materiales!</translation>
     </message>
 </context>
 <context>
