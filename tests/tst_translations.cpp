@@ -98,6 +98,25 @@ struct Mensagem {
     bool terminada;
 };
 
+// The text of a source or translation element, read up to its end; lupdate writes a
+// control character (a carriage return in a message) as <byte value="xd"/>.
+QString textoTs(QXmlStreamReader &xml)
+{
+    QString texto;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            texto += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            const QString v = xml.attributes().value(QLatin1String("value")).toString();
+            texto += QChar(v.startsWith(QLatin1Char('x')) ? v.mid(1).toInt(nullptr, 16) : v.toInt());
+        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return texto;
+}
+
 QList<Mensagem> leTs(const QString &caminho, QString *erro)
 {
     QList<Mensagem> lista;
@@ -118,10 +137,10 @@ QList<Mensagem> leTs(const QString &caminho, QString *erro)
         } else if (xml.name() == QLatin1String("message")) {
             m = Mensagem{contexto, QString(), QString(), false};
         } else if (xml.name() == QLatin1String("source")) {
-            m.origem = xml.readElementText();
+            m.origem = textoTs(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             m.terminada = xml.attributes().value(QLatin1String("type")).isEmpty();
-            m.traducao = xml.readElementText();
+            m.traducao = textoTs(xml);
             lista << m;
         }
     }

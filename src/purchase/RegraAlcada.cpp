@@ -150,9 +150,14 @@ RegraAlcada::Solicitacao RegraAlcada::Solicitacao::doRegistro(db::Query &r)
 bool RegraAlcada::Solicitacao::mesmaRegra(const Solicitacao &o) const
 {
     auto igual = [](const QVariant &a, const QVariant &b) { return db::textOf(a) == db::textOf(b); };
-    return igual(empresa, o.empresa) && igual(tipo, o.tipo) && igual(lote, o.lote) && igual(ano, o.ano)
-        && igual(numero, o.numero) && igual(objetoCusto, o.objetoCusto) && igual(familia, o.familia)
-        && igual(grupo, o.grupo);
+    if (!(igual(empresa, o.empresa) && igual(tipo, o.tipo) && igual(lote, o.lote) && igual(ano, o.ano)
+          && igual(numero, o.numero)))
+        return false;
+    // A direct-application request follows the rule of its cost object, any other the
+    // rule of its material's family and group.
+    if (tipo.toDouble() == 2)
+        return igual(objetoCusto, o.objetoCusto);
+    return igual(familia, o.familia) && igual(grupo, o.grupo);
 }
 
 std::optional<QString> RegraAlcada::Recusa(const Solicitacao &s)

@@ -40,7 +40,9 @@ public:
         // The values of the current record of a request query (columns of
         // quira_mat.v_solicitacao_compra_usuario and the cost object's description).
         static Solicitacao doRegistro(db::Query &registro);
-        // The values the rule depends on are the same (the same rule applies).
+        // The values the rule depends on are the same (the same rule applies): the
+        // request, its batch and type, and its cost object (direct application) or its
+        // family and group (stock).
         bool mesmaRegra(const Solicitacao &outra) const;
     };
 

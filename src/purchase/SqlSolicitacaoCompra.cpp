@@ -85,10 +85,14 @@ QStringList altera()
 {
     QStringList sets;
     for (const QString &c : colunasInsert()) {
-        if (c == QLatin1String("DATA_APROVACAO") || c == QLatin1String("ID_SOLICITACAO_LOTE")
-            || c == QLatin1String("ORIGEM"))
+        if (c == QLatin1String("ID_SOLICITACAO_LOTE") || c == QLatin1String("ORIGEM"))
             continue;
-        sets << QStringLiteral("       %1 = %2").arg(c, parametroDe(c));
+        // The approval time is written once: a request stored without one gets it with
+        // its first approval, and keeps it afterwards.
+        if (c == QLatin1String("DATA_APROVACAO"))
+            sets << QStringLiteral("       %1 = coalesce(%1, %2)").arg(c, parametroDe(c));
+        else
+            sets << QStringLiteral("       %1 = %2").arg(c, parametroDe(c));
     }
     QStringList l{QStringLiteral("UPDATE /*PRG# 2076*/ QUIRA_MAT.SOLICITACAO_COMPRA SET")};
     l << sets.join(QStringLiteral(",\n")).split(QLatin1Char('\n'));

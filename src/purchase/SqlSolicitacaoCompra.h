@@ -25,8 +25,8 @@ QStringList solicitacaoAvulsa();
 enum class Origem { Grava, Omite };
 
 // Insert, modify (keyed by :OLD_ANO_SOLICITACAO and :OLD_NUMERO_SOLICITACAO) and delete
-// of a request. The modify statement never changes DATA_APROVACAO, ID_SOLICITACAO_LOTE
-// or ORIGEM.
+// of a request. The modify statement never changes ID_SOLICITACAO_LOTE or ORIGEM, nor a
+// DATA_APROVACAO the request is stored with (one stored without it gets it).
 QStringList insere(Origem origem);
 QStringList altera();
 QStringList exclui();

@@ -8,6 +8,7 @@
 #include "SqlSolicitacaoCompra.h"
 #include "SqlSolicitacaoLote.h"
 #include "U_Detalhe_Solicitacao_Compra_Usuario.h"
+#include "ValidacaoSolicitacao.h"
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
@@ -186,6 +187,7 @@ void TF_SolicitacaoCompraLoteDetalhe::ligaEventos()
     using T = TF_SolicitacaoCompraLoteDetalhe;
     Q_SolicitacaoCompra->afterOpen = [this](db::Query &q) { Q_SolicitacaoCompraAfterOpen(q); };
     Q_SolicitacaoCompra->afterInsert = [this](db::Query &q) { Q_SolicitacaoCompraAfterInsert(q); };
+    Q_SolicitacaoCompra->beforePost = [this](db::Query &q) { Q_SolicitacaoCompraBeforePost(q); };
     cxGridSolicitacao->onDrawCell = [this](int row, const QString &fieldName, CellStyle &style) {
         cxGridSolicitacaoCustomDrawCell(row, fieldName, style);
     };
@@ -211,6 +213,7 @@ TF_SolicitacaoCompraLoteDetalhe::~TF_SolicitacaoCompraLoteDetalhe()
 {
     Q_SolicitacaoCompra->afterOpen = nullptr;
     Q_SolicitacaoCompra->afterInsert = nullptr;
+    Q_SolicitacaoCompra->beforePost = nullptr;
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::retranslateUi()
@@ -604,6 +607,15 @@ void TF_SolicitacaoCompraLoteDetalhe::Q_SolicitacaoCompraAfterInsert(db::Query &
     for (const char *nome : {"CODIGO_ALMOXARIFADO", "CODIGO_FUNCIONARIO", "ORIGEM", "PRIORIDADE",
                              "SEQUENCIAL_ORDEM_SERVICO", "TIPO", "USO_INTERNO"})
         campo(nome).setAsString(MainTable->fieldByName(QLatin1String(nome)).asString());
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::Q_SolicitacaoCompraBeforePost(db::Query &DataSet)
+{
+    ValidacaoSolicitacao(MainTable, F_Detalhe_Solicitacao_Compra_Usuario, [this](double material) {
+        bool bloqueado = false;
+        Material_Bloqueado(material, bloqueado);
+        return bloqueado;
+    }).Executa(DataSet);
 }
 
 // ---- Header checks ----

@@ -114,6 +114,8 @@ public:
     virtual void Q_SolicitacaoCompraAfterOpen(db::Query &DataSet);
     // A new request of the batch: numbered, dated and filled from the batch's header.
     virtual void Q_SolicitacaoCompraAfterInsert(db::Query &DataSet);
+    // A request of the batch being saved: validated and completed (ValidacaoSolicitacao).
+    virtual void Q_SolicitacaoCompraBeforePost(db::Query &DataSet);
     void cxGridSolicitacaoCustomDrawCell(int row, const QString &fieldName, CellStyle &style);
     // Closes the batch (closing user, server time and report, one transaction), or
     // reopens it while every request still awaits approval.
