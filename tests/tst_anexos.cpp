@@ -284,7 +284,7 @@ void tst_Anexos::hostis()
     QFETCH(QString, mensagem);
     TmpProprio tmp;
     QTemporaryDir origem, alvo;
-    const QString arquivo = origem.filePath(nome);
+    const QString arquivo = origem.path() + QLatin1Char('/') + nome;
     LoteFixture x;
     const QString antes = x.f.scalar("select count(*) from quira_mat.solicitacao_compra_anexos");
     const QByteArray conteudo("conteúdo do anexo");
@@ -409,7 +409,9 @@ void tst_Anexos::descricaoPendente()
         a.Q_Anexos->moveTo(1);
         celula(e, QStringLiteral("OBSERVACAO"));
         digitaNaGrade(a.cxGrid5, "Orcamento aprovado");
-        QTRY_VERIFY(a.cxGrid5->state() == QAbstractItemView::EditingState);
+        // Still typed in the cell's editor.
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QVERIFY(a.cxGrid5->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(x.f.scalar("select coalesce(observacao, '-') from quira_mat.solicitacao_compra_anexos"
                             " where id_solicitacao_compra_anexos = 3"),
                  QStringLiteral("-"));
