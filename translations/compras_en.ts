@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AnexosSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="349"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="354"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="372"/>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>The file &quot;%1&quot; could not be read: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="356"/>
+        <source>&quot;%1&quot; não é um arquivo comum (é uma pasta, um dispositivo ou um canal) e não pode ser anexado.</source>
+        <translation>&quot;%1&quot; is not a regular file (it is a folder, a device or a pipe) and cannot be attached.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="359"/>
+        <source>O arquivo &quot;%1&quot; tem %2 MB: o tamanho máximo de um anexo é %3 MB.</source>
+        <translation>The file &quot;%1&quot; is %2 MB: an attachment may be at most %3 MB.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="376"/>
+        <source>O arquivo &quot;%1&quot; mudou enquanto era lido. Tente novamente.</source>
+        <translation>The file &quot;%1&quot; changed while it was being read. Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="392"/>
+        <source>Deseja excluir o arquivo?</source>
+        <translation>Do you want to delete the file?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="416"/>
+        <source>O anexo &quot;%1&quot; não existe mais: outro usuário o excluiu. Feche a tela e abra novamente.</source>
+        <translation>The attachment &quot;%1&quot; no longer exists: another user deleted it. Close the screen and open it again.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="420"/>
+        <source>O arquivo &quot;%1&quot; não é um documento nem uma imagem e não será aberto aqui, pois poderia executar um programa. Escolha onde salvá-lo.</source>
+        <translation>The file &quot;%1&quot; is neither a document nor an image and will not be opened here, as it could run a program. Choose where to save it.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="429"/>
+        <source>Não há no computador um programa para abrir o arquivo &quot;%1&quot;.</source>
+        <translation>There is no program on this computer to open the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="434"/>
+        <source>Salvar anexo</source>
+        <translation>Save attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="440"/>
+        <source>Não foi possível salvar o arquivo em &quot;%1&quot;: %2</source>
+        <translation>The file could not be saved to &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>DBDateEdit</name>
     <message>
         <location filename="../src/framework/DBControls.cpp" line="393"/>
@@ -20,7 +75,7 @@
 <context>
     <name>DBGrid</name>
     <message>
-        <location filename="../src/framework/DBGrid.cpp" line="897"/>
+        <location filename="../src/framework/DBGrid.cpp" line="941"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
@@ -98,17 +153,17 @@
         <translation>The temporary folder &quot;%1&quot; cannot be used: it belongs to another user or other users can access it.</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="110"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="106"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>The file &quot;%1&quot; could not be created in the temporary folder: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="122"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="118"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>The file &quot;%1&quot; could not be written in the temporary folder: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="129"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="125"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: há arquivos demais com esse nome.</source>
         <translation>The file &quot;%1&quot; could not be created in the temporary folder: there are too many files with that name.</translation>
     </message>
@@ -537,112 +592,112 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="376"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="756"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="760"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>The user has no permission for this Company! - Check!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="776"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="380"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="780"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>Warehouse does not exist or does not belong to the selected company!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="381"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="795"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="383"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="799"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>Material not registered for the given warehouse or does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="382"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="796"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="988"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="384"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="800"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="992"/>
         <source>Material não Existente !</source>
         <translation>Material does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="385"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="819"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="823"/>
         <source>Funcionário Inexistente !</source>
         <translation>Employee does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="389"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="845"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>Service Order does not exist or is closed!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="393"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
         <source>Conta contábil inexistente !</source>
         <translation>Ledger account does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="393"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
         <source>Empenho Inexistente !</source>
         <translation>Commitment does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="394"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="396"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1025"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>Cost Object does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="415"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>Invalid quantity! Enter a number with up to 4 decimal places.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="726"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="730"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>For the given material, the Application type must be Direct.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="957"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="961"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>The material must be given before choosing  the Ledger account!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="958"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="962"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>The material must be given before choosing the commitment!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="972"/>
         <source>Empenho Desativado!!</source>
         <translation>Commitment deactivated!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="995"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="999"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Ledger account not valid for the given material (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="998"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1002"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Only the ledger accounts configured on the &quot;Consumo&quot; tab of this material&apos;s group record may be used(Group: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1003"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1007"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Ledger account not valid for this company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1006"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1010"/>
         <source>Código conta contábil informado não existe</source>
         <translation>The given ledger account code does not exist</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1024"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1028"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>Cost Object is not active!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1034"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1038"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>The material must be given before choosing the commitment!</translation>
     </message>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>AnexosSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="349"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="354"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="372"/>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No se pudo leer el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="356"/>
+        <source>&quot;%1&quot; não é um arquivo comum (é uma pasta, um dispositivo ou um canal) e não pode ser anexado.</source>
+        <translation>&quot;%1&quot; no es un archivo común (es una carpeta, un dispositivo o un canal) y no se puede adjuntar.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="359"/>
+        <source>O arquivo &quot;%1&quot; tem %2 MB: o tamanho máximo de um anexo é %3 MB.</source>
+        <translation>El archivo &quot;%1&quot; tiene %2 MB: el tamaño máximo de un adjunto es %3 MB.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="376"/>
+        <source>O arquivo &quot;%1&quot; mudou enquanto era lido. Tente novamente.</source>
+        <translation>El archivo &quot;%1&quot; cambió mientras se leía. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="392"/>
+        <source>Deseja excluir o arquivo?</source>
+        <translation>¿Desea eliminar el archivo?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="416"/>
+        <source>O anexo &quot;%1&quot; não existe mais: outro usuário o excluiu. Feche a tela e abra novamente.</source>
+        <translation>El adjunto &quot;%1&quot; ya no existe: otro usuario lo eliminó. Cierre la pantalla y ábrala de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="420"/>
+        <source>O arquivo &quot;%1&quot; não é um documento nem uma imagem e não será aberto aqui, pois poderia executar um programa. Escolha onde salvá-lo.</source>
+        <translation>El archivo &quot;%1&quot; no es un documento ni una imagen y no se abrirá aquí, porque podría ejecutar un programa. Elija dónde guardarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="429"/>
+        <source>Não há no computador um programa para abrir o arquivo &quot;%1&quot;.</source>
+        <translation>No hay en el equipo un programa para abrir el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="434"/>
+        <source>Salvar anexo</source>
+        <translation>Guardar adjunto</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="440"/>
+        <source>Não foi possível salvar o arquivo em &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar el archivo en &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>DBDateEdit</name>
     <message>
         <location filename="../src/framework/DBControls.cpp" line="393"/>
@@ -20,7 +75,7 @@
 <context>
     <name>DBGrid</name>
     <message>
-        <location filename="../src/framework/DBGrid.cpp" line="897"/>
+        <location filename="../src/framework/DBGrid.cpp" line="941"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
     </message>
@@ -98,17 +153,17 @@
         <translation>La carpeta temporal &quot;%1&quot; no puede ser usada: pertenece a otro usuario u otros usuarios tienen acceso a ella.</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="110"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="106"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>No fue posible crear el archivo &quot;%1&quot; en la carpeta temporal: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="122"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="118"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>No fue posible grabar el archivo &quot;%1&quot; en la carpeta temporal: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="129"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="125"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: há arquivos demais com esse nome.</source>
         <translation>No fue posible crear el archivo &quot;%1&quot; en la carpeta temporal: hay demasiados archivos con ese nombre.</translation>
     </message>
@@ -537,112 +592,112 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="376"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="756"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="760"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>¡El usuario no tiene permiso para esta Empresa! - ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="378"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="776"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="380"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="780"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>¡Almacén inexistente o no pertenece a la empresa seleccionada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="381"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="795"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="383"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="799"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>¡Material no registrado para el almacén informado o inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="382"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="796"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="988"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="384"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="800"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="992"/>
         <source>Material não Existente !</source>
         <translation>¡Material inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="385"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="819"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="823"/>
         <source>Funcionário Inexistente !</source>
         <translation>¡Empleado inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="387"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="389"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="845"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>¡Orden de Servicio inexistente o cerrada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="393"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
         <source>Conta contábil inexistente !</source>
         <translation>¡Cuenta contable inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="391"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="964"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="393"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
         <source>Empenho Inexistente !</source>
         <translation>¡Compromiso inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="394"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1021"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="396"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1025"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>¡Objeto de Costo inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="415"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="417"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>¡Cantidad inválida! Informe un número con hasta 4 decimales.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="726"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="730"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="957"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="961"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>¡El material debe informarse antes de seleccionar  la Cuenta contable!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="958"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="962"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="968"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="972"/>
         <source>Empenho Desativado!!</source>
         <translation>¡¡Compromiso desactivado!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="995"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="999"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Cuenta contable inválida para el material informado (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="998"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1002"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material(Grupo: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1003"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1007"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Cuenta contable inválida para esta empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1006"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1010"/>
         <source>Código conta contábil informado não existe</source>
         <translation>El código de cuenta contable informado no existe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1024"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1028"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>¡¡El Objeto de Costo no está activo!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1034"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1038"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
