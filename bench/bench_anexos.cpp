@@ -37,25 +37,19 @@ namespace {
 
 constexpr double MB = 1024.0 * 1024.0;
 
-// The peak resident set (VmHWM) since the last reset, in bytes.
-double picoResidente()
+// A figure of the process's memory from /proc/self/status, in bytes: "VmRSS:" the
+// resident set now, "VmHWM:" its peak since the last reset.
+double memoria(const std::string &chave)
 {
     std::ifstream status("/proc/self/status");
     std::string linha;
     while (std::getline(status, linha))
-        if (linha.rfind("VmHWM:", 0) == 0)
-            return std::stod(linha.substr(6)) * 1024.0;
+        if (linha.rfind(chave, 0) == 0)
+            return std::stod(linha.substr(chave.size())) * 1024.0;
     return 0;
 }
-double residente()
-{
-    std::ifstream status("/proc/self/status");
-    std::string linha;
-    while (std::getline(status, linha))
-        if (linha.rfind("VmRSS:", 0) == 0)
-            return std::stod(linha.substr(6)) * 1024.0;
-    return 0;
-}
+double picoResidente() { return memoria("VmHWM:"); }
+double residente() { return memoria("VmRSS:"); }
 void zeraPico()
 {
     std::ofstream("/proc/self/clear_refs") << "5";

@@ -8,12 +8,12 @@
 #include "frame/ModuleSettings.h"
 #include "framework/DBGrid.h"
 #include "framework/PastaTemporaria.h"
+#include "TmpProprio.h"
 #include "purchase/AnexosSolicitacao.h"
 
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,33 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The system temporary folder moved into a folder of the test's own, so that what a
-// view writes, and where, can be seen.
-struct TmpProprio {
-    QTemporaryDir dir;
-    QByteArray antes = qgetenv("TMPDIR");
-    TmpProprio() { qputenv("TMPDIR", QFile::encodeName(dir.path())); }
-    ~TmpProprio()
-    {
-        if (antes.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", antes);
-    }
-    QString pasta() const { return QDir(dir.path()).filePath(QStringLiteral("compras-%1").arg(::geteuid())); }
-    // Every file under the test's temporary folder, relative to it.
-    QStringList tudo() const
-    {
-        QStringList l;
-        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            l << QDir(dir.path()).relativeFilePath(it.next());
-        l.sort();
-        return l;
-    }
-};
 
 // The attachment size limit for the life of the object.
 struct Limite {
@@ -230,6 +203,7 @@ enum class Caso {
     NaoEhPasta,       // a path through a file is added
     Inexistente,      // a file that does not exist is added
     AcimaDoLimite,    // a file larger than the limit (sparse: never read) is added
+    AcimaDoAjustado,  // a file one byte larger than a limit of 1 MB set in the settings
     PastaLink,        // the private folder is a link to another folder
     PastaAberta,      // the private folder may be entered by others
     PastaDeOutro,     // the private folder belongs to another user
@@ -268,6 +242,8 @@ void tst_Anexos::hostis_data()
     QTest::newRow("inexistente") << Caso::Inexistente << "sumiu.pdf" << QString() << QString();
     QTest::newRow("acima do limite") << Caso::AcimaDoLimite << "enorme.pdf" << QString()
                                      << "O arquivo \"enorme.pdf\" tem 5120 MB: o tamanho máximo de um anexo é 200 MB.";
+    QTest::newRow("acima do limite ajustado") << Caso::AcimaDoAjustado << "foto.png" << QString()
+                                              << "O arquivo \"foto.png\" tem 1,0 MB: o tamanho máximo de um anexo é 1 MB.";
     QTest::newRow("pasta é um link") << Caso::PastaLink << "relatorio.pdf" << QString()
                                      << "A pasta temporária \"%1\" não pode ser usada: não é uma pasta";
     QTest::newRow("pasta aberta a outros") << Caso::PastaAberta << "relatorio.pdf" << QString()
@@ -302,12 +278,16 @@ void tst_Anexos::hostis()
     case Caso::Pasta: QVERIFY(QDir(origem.path()).mkdir(nome)); break;
     case Caso::NaoEhPasta: QVERIFY(escreve(origem.filePath("arquivo"), "x")); break;
     case Caso::Inexistente: break;
-    case Caso::AcimaDoLimite: {
+    case Caso::AcimaDoLimite:
+    case Caso::AcimaDoAjustado: {
         QFile f(arquivo);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(5ll * 1024 * 1024 * 1024));
+        QVERIFY(f.open(QIODevice::WriteOnly)
+                && f.resize(caso == Caso::AcimaDoLimite ? 5ll * 1024 * 1024 * 1024 : 1024 * 1024 + 1));
         break;
     }
+    default: break;
     }
+    Limite limite(caso == Caso::AcimaDoAjustado ? 1024 * 1024 : AnexosSolicitacao::tamanhoMaximo());
     switch (caso) {
     case Caso::PastaLink: QVERIFY(QFile::link(alvo.path(), tmp.pasta())); break;
     case Caso::PastaAberta:

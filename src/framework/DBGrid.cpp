@@ -210,25 +210,20 @@ public:
         if (src < 0 || !q || !ds)
             return false;
         const GridColumn *c = m_grid->m_columns.at(index.column());
-        if (role == Qt::CheckStateRole && c->isCheckBox()) {
-            const QVariant novo = value.toInt() == Qt::Checked ? c->checkedValue() : c->uncheckedValue();
-            return guard::run([&] {
-                if (q->recNo() != index.row())
-                    q->moveTo(index.row());
-                if (!ds->edit())
-                    throw Abort();
-                q->field(src).setValue(novo);
-                emit m_grid->checkToggled(index.row(), c->fieldName());
-            });
-        }
-        if (role != Qt::EditRole || c->isCheckBox())
+        // A check box writes its ticked or unticked value; any other cell what was typed.
+        if (role != (c->isCheckBox() ? Qt::CheckStateRole : Qt::EditRole))
             return false;
+        const QVariant novo = !c->isCheckBox()                ? value
+                              : value.toInt() == Qt::Checked ? c->checkedValue()
+                                                             : c->uncheckedValue();
         return guard::run([&] {
             if (q->recNo() != index.row())
                 q->moveTo(index.row());
             if (!ds->edit())
                 throw Abort();
-            q->field(src).setValue(value);
+            q->field(src).setValue(novo);
+            if (c->isCheckBox())
+                emit m_grid->checkToggled(index.row(), c->fieldName());
         });
     }
 

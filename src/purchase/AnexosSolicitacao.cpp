@@ -65,22 +65,6 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / double(mb), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-class Descritor {
-public:
-    explicit Descritor(int fd) : m_fd(fd) {}
-    ~Descritor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descritor(const Descritor &) = delete;
-    Descritor &operator=(const Descritor &) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 qint64 AnexosSolicitacao::tamanhoMaximo() { return limite(); }
@@ -348,7 +332,11 @@ std::optional<QByteArray> AnexosSolicitacao::LeArquivo(const QString &caminho)
             return std::nullopt; // nothing to attach
         Recusa(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(nome, erroDoSistema(errno)));
     }
-    Descritor arquivo(fd);
+    QFile arquivo;
+    if (!arquivo.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Recusa(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(nome, arquivo.errorString()));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         Recusa(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(nome, erroDoSistema(errno)));
@@ -359,23 +347,16 @@ std::optional<QByteArray> AnexosSolicitacao::LeArquivo(const QString &caminho)
         Recusa(tr("O arquivo \"%1\" tem %2 MB: o tamanho máximo de um anexo é %3 MB.")
                    .arg(nome, megabytes(st.st_size), megabytes(tamanhoMaximo())));
 
-    // An empty file is stored as an empty value, not as no value.
+    // Read up to its size and one byte more: a file that grows meanwhile is not taken.
     QByteArray dados(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype lidos = 0;
-    for (;;) {
-        char extra;
-        const bool cheio = lidos == dados.size();
-        const ssize_t r = cheio ? ::read(fd, &extra, 1) : ::read(fd, dados.data() + lidos, size_t(dados.size() - lidos));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            Recusa(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(nome, erroDoSistema(errno)));
-        if (r == 0)
-            break;
-        if (cheio)
-            Recusa(tr("O arquivo \"%1\" mudou enquanto era lido. Tente novamente.").arg(nome));
+    for (qint64 r; lidos < dados.size() && (r = arquivo.read(dados.data() + lidos, dados.size() - lidos)) > 0;)
         lidos += r;
-    }
+    char extra;
+    if (arquivo.error() != QFileDevice::NoError)
+        Recusa(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(nome, arquivo.errorString()));
+    if (lidos == dados.size() && arquivo.read(&extra, 1) > 0)
+        Recusa(tr("O arquivo \"%1\" mudou enquanto era lido. Tente novamente.").arg(nome));
     dados.truncate(lidos);
     if (dados.isNull())
         dados = QByteArray("");
@@ -410,8 +391,10 @@ void AnexosSolicitacao::B_VisualizaAnexoClick(QObject *)
         || Q_Anexos->fieldByName(QStringLiteral("ID_SOLICITACAO_COMPRA_ANEXOS")).isNull())
         return;
     const QString nome = PastaTemporaria::nomeSimples(Q_Anexos->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
-    BusyCursor ampulheta;
-    const db::Result lido = Conteudo();
+    const db::Result lido = [this] {
+        BusyCursor ampulheta;
+        return Conteudo();
+    }();
     if (lido.rows() == 0)
         Recusa(tr("O anexo \"%1\" não existe mais: outro usuário o excluiu. Feche a tela e abra novamente.").arg(nome));
     const QByteArray conteudo = lido.rawValue(0, 0);
