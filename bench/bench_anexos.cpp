@@ -2,8 +2,9 @@
 // whole, inserted with the tab's statement (the content a binary parameter), read back
 // with the view's statement in binary form and written into the private temporary
 // folder. Reports the time and how much the process's resident memory grew over the
-// file's size in each step (peak resident set, reset before each step), and checks that
-// the copy equals the file.
+// file's size in each step (peak resident set, reset before each step; the largest of
+// the repetitions, the first one included, before the client library's buffers have
+// grown), and checks that the copy equals the file.
 //
 // Run (the attachment is added to demo request 1 inside a transaction that is rolled
 // back, so nothing stays):
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -136,7 +138,7 @@ void BM_AnexoIdaEVolta(benchmark::State &state)
             q.paramByName(QStringLiteral("data")).setAsDateTime(QDateTime::currentDateTime());
             q.execSql();
         }
-        gravar = picoResidente() - base;
+        gravar = std::max(gravar, picoResidente() - base);
         base = residente();
         zeraPico();
         {
@@ -149,7 +151,7 @@ void BM_AnexoIdaEVolta(benchmark::State &state)
             }
             QFile::remove(copia);
         }
-        ler = picoResidente() - base;
+        ler = std::max(ler, picoResidente() - base);
         transacao.rollback();
     }
     state.counters["MB"] = double(b.tamanho) / MB;
