@@ -3,6 +3,7 @@
 // base name only.
 #include "db/Error.h"
 #include "framework/PastaTemporaria.h"
+#include "TmpProprio.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,21 +23,6 @@ mode_t modo(const QString &caminho)
         return 0;
     return st.st_mode & 07777;
 }
-
-// The system temporary folder moved into a folder of the test's own.
-struct TmpProprio {
-    QTemporaryDir dir;
-    QByteArray antes = qgetenv("TMPDIR");
-    TmpProprio() { qputenv("TMPDIR", QFile::encodeName(dir.path())); }
-    ~TmpProprio()
-    {
-        if (antes.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", antes);
-    }
-    QString pasta() const { return QDir(dir.path()).filePath(QStringLiteral("compras-%1").arg(::geteuid())); }
-};
 
 } // namespace
 

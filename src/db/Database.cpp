@@ -64,6 +64,15 @@ int Result::rows() const { return m_res ? PQntuples(m_res) : 0; }
 int Result::columns() const { return m_res ? PQnfields(m_res) : 0; }
 int Result::affected() const { return m_res ? QByteArray(PQcmdTuples(m_res)).toInt() : 0; }
 
+bool Result::isNull(int row, int column) const { return !m_res || PQgetisnull(m_res, row, column); }
+
+QByteArray Result::rawValue(int row, int column) const
+{
+    if (isNull(row, column))
+        return {};
+    return QByteArray::fromRawData(PQgetvalue(m_res, row, column), PQgetlength(m_res, row, column));
+}
+
 Database::Database(QObject *parent) : QObject(parent) {}
 
 Database::~Database()
@@ -324,7 +333,11 @@ void Database::registerDataSet(Query *q)
 
 void Database::unregisterDataSet(Query *q) { m_dataSets.removeAll(q); }
 
-Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
+Result Database::exec(const QString &sql, const std::vector<BoundValue> &params) { return run(sql, params, 0); }
+
+Result Database::execBinary(const QString &sql, const std::vector<BoundValue> &params) { return run(sql, params, 1); }
+
+Result Database::run(const QString &sql, const std::vector<BoundValue> &params, int resultFormat)
 {
     ensureConnected();
     if (const StatementObserver &observer = statementObserver())
@@ -360,7 +373,7 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
     }
     const QByteArray text = sql.toUtf8();
     Result r(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(),
-                          formats.data(), 0));
+                          formats.data(), resultFormat));
     const ExecStatusType st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
         fail(r);

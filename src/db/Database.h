@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,10 @@ public:
     int rows() const;
     int columns() const;
     int affected() const;
+    bool isNull(int row, int column) const;
+    // A value's bytes as the server sent them (the raw bytes of a binary result),
+    // without a copy: valid while the result lives.
+    QByteArray rawValue(int row, int column) const;
 
 private:
     PGresult *m_res = nullptr;
@@ -107,6 +112,9 @@ public:
 
     // Runs one statement with positional parameters ($1, ...); throws db::Error.
     Result exec(const QString &sql, const std::vector<BoundValue> &params = {});
+    // The same, with the result in binary form: a bytea value arrives as its own bytes
+    // (no hex text twice its size), read with Result::rawValue.
+    Result execBinary(const QString &sql, const std::vector<BoundValue> &params = {});
 
     // Used by Query to know its open datasets.
     void registerDataSet(Query *q);
@@ -117,6 +125,7 @@ private:
     void applyTimeouts();
     void restoreTimeouts();
     [[noreturn]] void fail(const Result &r);
+    Result run(const QString &sql, const std::vector<BoundValue> &params, int resultFormat);
     QString m_alias;
     QStringList m_params;
     PGconn *m_conn = nullptr;

@@ -108,6 +108,12 @@ ModuleSettings ModuleSettings::parse(const QByteArray &text)
             const int ms = value.trimmed().toInt(&ok);
             if (ok && ms >= 0)
                 (is("LockTimeout") ? s.lockTimeoutMs : s.statementTimeoutMs) = ms;
+        } else if (is("AnexoTamanhoMaximo")) {
+            // A size that is no whole number of megabytes in the range keeps the default.
+            bool ok = false;
+            const int mb = value.trimmed().toInt(&ok);
+            if (ok && mb >= 1 && mb <= 1023)
+                s.anexoTamanhoMaximo = qint64(mb) * 1024 * 1024;
         }
     }
     return s;

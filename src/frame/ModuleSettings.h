@@ -13,6 +13,7 @@
 //   RolePassword=...
 //   LockTimeout=5000         ; ms a statement waits for a row another session holds
 //   StatementTimeout=60000   ; ms any statement may run (0: no limit)
+//   AnexoTamanhoMaximo=200   ; MB: the largest file that may be attached to a request
 // A value is everything after the first "=" up to the end of its line, exactly as it
 // stands: commas, semicolons, "=", quotes and spaces are part of it. Lines starting
 // with ";" or "#" are comments; names of sections and keys ignore letter case.
@@ -26,6 +27,9 @@ public:
     QString rolePassword;
     int lockTimeoutMs = 5000;
     int statementTimeoutMs = 60000;
+    // The largest attachment, in bytes (set in whole megabytes, 1 to 1023: the
+    // database holds a value of less than 1 GB).
+    qint64 anexoTamanhoMaximo = 200ll * 1024 * 1024;
 
     static QString path();
     // Reads the file at path(); see load(file).

@@ -3,6 +3,7 @@
 #include "ModuleSettings.h"
 #include "db/Error.h"
 #include "db/Query.h"
+#include "purchase/AnexosSolicitacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     // and a limit on any statement.
     const ModuleSettings s = configuracao();
     Database1->setTimeouts(s.lockTimeoutMs, s.statementTimeoutMs);
+    AnexosSolicitacao::setTamanhoMaximo(s.anexoTamanhoMaximo);
     siLangDispatcher_Main = new LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     cxLocalizer = new Localizer(this);

@@ -151,6 +151,13 @@ public:
         if (!index.isValid() || src < 0 || !q)
             return {};
         const GridColumn *c = m_grid->m_columns.at(index.column());
+        if (c->isCheckBox()) {
+            // A check box column shows the box only.
+            if (role == Qt::CheckStateRole)
+                return ticked(c, q->valueAt(index.row(), src)) ? Qt::Checked : Qt::Unchecked;
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                return {};
+        }
         switch (role) {
         case Qt::DisplayRole: {
             const db::Field &f = q->field(src);
@@ -185,8 +192,13 @@ public:
         Qt::ItemFlags f = index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
         if (index.isValid() && !m_grid->m_readOnly && !m_grid->m_columns.at(index.column())->isReadOnly()
             && sourceColumn(index.column()) >= 0)
-            f |= Qt::ItemIsEditable;
+            f |= m_grid->m_columns.at(index.column())->isCheckBox() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
         return f;
+    }
+
+    static bool ticked(const GridColumn *c, const QVariant &v)
+    {
+        return !v.isNull() && db::textOf(v) == db::textOf(c->checkedValue());
     }
 
     // Editing in the grid writes through the data source, like any data control.
@@ -195,14 +207,23 @@ public:
         const int src = sourceColumn(index.column());
         db::Query *q = m_source->dataSet();
         DataSource *ds = m_grid->m_source;
-        if (role != Qt::EditRole || src < 0 || !q || !ds)
+        if (src < 0 || !q || !ds)
             return false;
+        const GridColumn *c = m_grid->m_columns.at(index.column());
+        // A check box writes its ticked or unticked value; any other cell what was typed.
+        if (role != (c->isCheckBox() ? Qt::CheckStateRole : Qt::EditRole))
+            return false;
+        const QVariant novo = !c->isCheckBox()                ? value
+                              : value.toInt() == Qt::Checked ? c->checkedValue()
+                                                             : c->uncheckedValue();
         return guard::run([&] {
             if (q->recNo() != index.row())
                 q->moveTo(index.row());
             if (!ds->edit())
                 throw Abort();
-            q->field(src).setValue(value);
+            q->field(src).setValue(novo);
+            if (c->isCheckBox())
+                emit m_grid->checkToggled(index.row(), c->fieldName());
         });
     }
 
@@ -401,6 +422,13 @@ void GridColumn::setHeaderAlignment(Qt::Alignment a) { m_headerAlignment = a; ch
 void GridColumn::setDisplayFormat(const QString &format) { m_format = format; changed(); }
 void GridColumn::setBand(int band) { m_band = band; changed(); }
 void GridColumn::setMultiLine(bool on) { m_multiLine = on; changed(); }
+
+void GridColumn::setCheckBox(const QVariant &checked, const QVariant &unchecked)
+{
+    m_checked = checked;
+    m_unchecked = unchecked;
+    changed();
+}
 
 void GridColumn::setFooter(Summary kind, const QString &format)
 {
@@ -823,6 +851,17 @@ void DBGrid::setReadOnly(bool on)
     m_readOnly = on;
     setEditTriggers(on ? QAbstractItemView::NoEditTriggers
                        : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+void DBGrid::commitEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = QApplication::focusWidget();
+    if (!editor || !viewport()->isAncestorOf(editor))
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DBGrid::setFooterVisible(bool on)

@@ -74,6 +74,12 @@ public:
     void setBand(int band);
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool on) { m_readOnly = on; }
+    // A check box instead of the text: ticked when the field holds `checked`; a click
+    // (or the space bar) writes `checked` or `unchecked` and emits DBGrid::checkToggled.
+    void setCheckBox(const QVariant &checked, const QVariant &unchecked);
+    bool isCheckBox() const { return m_checked.isValid(); }
+    QVariant checkedValue() const { return m_checked; }
+    QVariant uncheckedValue() const { return m_unchecked; }
     // Text shown over several lines (memo fields).
     bool isMultiLine() const { return m_multiLine; }
     void setMultiLine(bool on);
@@ -100,6 +106,7 @@ private:
     int m_band = -1;
     bool m_readOnly = false;
     bool m_multiLine = false;
+    QVariant m_checked, m_unchecked;
     Summary m_footer = Summary::None;
     QString m_footerFormat;
 };
@@ -180,6 +187,8 @@ public:
     // Editing in the grid (off: cells are only shown).
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool on);
+    // A cell being typed in writes what it holds into its field and closes.
+    void commitEditor();
 
     // Footer with the columns' summaries.
     bool isFooterVisible() const { return m_footerVisible; }
@@ -195,6 +204,8 @@ signals:
     void titleClicked(const QString &fieldName);
     void cellDoubleClicked(int row, const QString &fieldName);
     void enterPressed(int row);
+    // A check box column's value was written into the row (which is in edit state).
+    void checkToggled(int row, const QString &fieldName);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

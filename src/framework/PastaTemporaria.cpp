@@ -60,10 +60,8 @@ int PastaTemporaria::abrePasta(const QString &caminho)
     return fd;
 }
 
-namespace {
-
 // A plain file name: no folder, no separator, no control character.
-QString nomeSimples(const QString &nome)
+QString PastaTemporaria::nomeSimples(const QString &nome)
 {
     QString n = nome;
     n.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -79,8 +77,6 @@ QString nomeSimples(const QString &nome)
         n.chop(1);
     return n;
 }
-
-} // namespace
 
 QString PastaTemporaria::caminho()
 {

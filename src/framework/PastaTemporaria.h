@@ -26,6 +26,10 @@ public:
     // name (no folder, no path separator). Returns the file's path.
     static QString grava(const QString &nome, const QByteArray &dados);
 
+    // A plain file name made of `nome`: what follows its last "/" or "\\", control
+    // characters replaced, blanks trimmed; "arquivo" for an empty name, "." or "..".
+    static QString nomeSimples(const QString &nome);
+
 private:
     // Opens the folder (created when missing) without following a link and checks it.
     static int abrePasta(const QString &caminho);

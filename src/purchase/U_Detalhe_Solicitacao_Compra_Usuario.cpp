@@ -1,5 +1,6 @@
 #include "U_Detalhe_Solicitacao_Compra_Usuario.h"
 
+#include "AnexosSolicitacao.h"
 #include "CodigoDigitado.h"
 #include "ContaContabil.h"
 #include "SqlContaContabil.h"
@@ -131,6 +132,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaPaginas()
     PageControl1->addTab(TabSheet1, QStringLiteral("Geral"));
     PageControl1->addTab(Anexos, QStringLiteral("Anexos"));
     criaGeral(TabSheet1);
+    AnexosDaSolicitacao = new AnexosSolicitacao(this, Anexos);
     Corpo->addWidget(PageControl1, 1);
 }
 
@@ -539,6 +541,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(QObject *Sender)
     Cor(AdrockDBDateTimeEdit1, dataLivre ? corJanela() : Prata);
     AjustaClassificacao();
     AjustaOrdemServicoPorTipo();
+    AnexosDaSolicitacao->Abre(Valor(QStringLiteral("ANO_SOLICITACAO")), Valor(QStringLiteral("NUMERO_SOLICITACAO")));
     AjustaPorOrigem();
     AplicaTravas();
 
@@ -719,6 +722,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(QObject *Sender, TCloseAct
     if (m_travada && (Inserindo() || EmEdicao()))
         MainTable->cancel();
     TF_DetailGrid2::FormClose(Sender, Action);
+    AnexosDaSolicitacao->GravaPendente();
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_NovoClick(QObject *Sender)

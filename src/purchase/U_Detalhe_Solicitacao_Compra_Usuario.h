@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class AnexosSolicitacao;
 class CodigoDigitado;
 class DataControl;
 class DataSource;
@@ -56,6 +57,8 @@ public:
     QTabWidget *PageControl1;
     QWidget *TabSheet1;
     QWidget *Anexos;
+    // The request's attachments, on the tab "Anexos".
+    AnexosSolicitacao *AnexosDaSolicitacao;
     QLabel *Label5;
     DBEdit *DBEdit13;
     QToolButton *B_Almoxarifado;
