@@ -144,8 +144,9 @@ void tst_Entrada::adicionaNoLoteEGrava()
                         " || '|' || s.codigo_objeto_custo_orcamento || '|' || s.uso_interno"
                         "  from quira_mat.solicitacao_compra s join quira_mat.solicitacao_lote l using (id_solicitacao_lote)"
                         " where s.id_solicitacao_lote = 1 and numero_solicitacao = " + proximo),
+             // A stock request is charged to its warehouse's cost object (102) when saved.
              QString::number(QDate::currentDate().year())
-                 + "|1|1001|12.5000|Fixabem|1|1|L|2|2|0|true|101|Itens para a parada da prensa PE-03.");
+                 + "|1|1001|12.5000|Fixabem|1|1|L|2|2|0|true|102|Itens para a parada da prensa PE-03.");
 }
 
 // ---- Locks ----

@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AnexosSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="333"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="338"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="342"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="357"/>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>The file &quot;%1&quot; could not be read: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="344"/>
+        <source>&quot;%1&quot; não é um arquivo comum (é uma pasta, um dispositivo ou um canal) e não pode ser anexado.</source>
+        <translation>&quot;%1&quot; is not a regular file (it is a folder, a device or a pipe) and cannot be attached.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="347"/>
+        <source>O arquivo &quot;%1&quot; tem %2 MB: o tamanho máximo de um anexo é %3 MB.</source>
+        <translation>The file &quot;%1&quot; is %2 MB: an attachment may be at most %3 MB.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="359"/>
+        <source>O arquivo &quot;%1&quot; mudou enquanto era lido. Tente novamente.</source>
+        <translation>The file &quot;%1&quot; changed while it was being read. Try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="373"/>
+        <source>Deseja excluir o arquivo?</source>
+        <translation>Do you want to delete the file?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="399"/>
+        <source>O anexo &quot;%1&quot; não existe mais: outro usuário o excluiu. Feche a tela e abra novamente.</source>
+        <translation>The attachment &quot;%1&quot; no longer exists: another user deleted it. Close the screen and open it again.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="403"/>
+        <source>O arquivo &quot;%1&quot; não é um documento nem uma imagem e não será aberto aqui, pois poderia executar um programa. Escolha onde salvá-lo.</source>
+        <translation>The file &quot;%1&quot; is neither a document nor an image and will not be opened here, as it could run a program. Choose where to save it.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="412"/>
+        <source>Não há no computador um programa para abrir o arquivo &quot;%1&quot;.</source>
+        <translation>There is no program on this computer to open the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="417"/>
+        <source>Salvar anexo</source>
+        <translation>Save attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="423"/>
+        <source>Não foi possível salvar o arquivo em &quot;%1&quot;: %2</source>
+        <translation>The file could not be saved to &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>DBDateEdit</name>
     <message>
         <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="409"/>
@@ -21,7 +77,7 @@
 <context>
     <name>DBGrid</name>
     <message>
-        <location filename="../src/framework/DBGrid.cpp" line="897"/>
+        <location filename="../src/framework/DBGrid.cpp" line="936"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
@@ -99,17 +155,17 @@
         <translation>The temporary folder &quot;%1&quot; cannot be used: it belongs to another user or other users can access it.</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="110"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="106"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>The file &quot;%1&quot; could not be created in the temporary folder: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="122"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="118"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>The file &quot;%1&quot; could not be written in the temporary folder: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="129"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="125"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: há arquivos demais com esse nome.</source>
         <translation>The file &quot;%1&quot; could not be created in the temporary folder: there are too many files with that name.</translation>
     </message>
@@ -117,37 +173,37 @@
 <context>
     <name>RegraAlcada</name>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="164"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="169"/>
         <source>Não é permitido misturar itens de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no mesma solicitação de compras</source>
         <translation>Items of &quot;Direct Application&quot; and &quot;Stock&quot; may not be mixed in the same purchase request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="173"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="178"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o %1Objeto de Custo: %2</source>
         <translation>This item cannot be added to the purchase request because there are no &quot;Direct Application&quot; purchase Approval Rules for the %1Cost Object: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="177"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="182"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule for Cost Object %1 differs from the rule of the items already added!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="181"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="186"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule (BY VALUE) for Cost Object %1 differs from the rule of the items already added!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="192"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="197"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: %1 e o Grupo: %2</source>
         <translation>This item cannot be added to the purchase request because there are no &quot;Stock&quot; purchase Approval Rules for Family: %1 and Group: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="196"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="201"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule for Family %1 and Group %2 differs from the rule of the items already added!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="200"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="205"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>This item cannot be added to the purchase request because the Approval Rule (BY VALUE) for Family %1 and Group %2 differs from the rule of the items already added!</translation>
     </message>
@@ -538,147 +594,147 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="403"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="784"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="405"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="788"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>The user has no permission for this Company! - Check!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="405"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="804"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="407"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="808"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>Warehouse does not exist or does not belong to the selected company!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="408"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="837"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="410"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>Material not registered for the given warehouse or does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="409"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="838"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1177"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="411"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="842"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1181"/>
         <source>Material não Existente !</source>
         <translation>Material does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="412"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1000"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="414"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1004"/>
         <source>Funcionário Inexistente !</source>
         <translation>Employee does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="414"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1022"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="416"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1026"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>Service Order does not exist or is closed!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="418"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1153"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
         <source>Conta contábil inexistente !</source>
         <translation>Ledger account does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="418"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1153"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
         <source>Empenho Inexistente !</source>
         <translation>Commitment does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="421"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1210"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="423"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1214"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>Cost Object does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="442"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="444"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>Invalid quantity! Enter a number with up to 4 decimal places.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="754"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="758"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>For the given material, the Application type must be Direct.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="821"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="825"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
         <translation>This operation cannot be performed with a blocked material!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="847"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="851"/>
         <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família!</source>
         <translation>The connected user is not allowed to request purchases of this Material. Check the &quot;Request Purchase&quot; permission in the Family groups register!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="852"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="856"/>
         <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
         <translation>WARNING: The given Material has no default warehouse registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="858"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="862"/>
         <source>Material imcompatível com o tipo de solicitação!</source>
         <translation>Material incompatible with the request type!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="859"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="863"/>
         <source>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
         <translation>For the request type STOCK, only stock materials are accepted.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="869"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="873"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
         <translation>WARNING: According to this material&apos;s identification, it is not released for purchase! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="893"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="897"/>
         <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! </source>
         <translation>This material cannot be bought, because its group is deactivated! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1146"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1150"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>The material must be given before choosing  the Ledger account!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1147"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1151"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>The material must be given before choosing the commitment!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1161"/>
         <source>Empenho Desativado!!</source>
         <translation>Commitment deactivated!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1184"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1188"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Ledger account not valid for the given material (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1187"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1191"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Only the ledger accounts configured on the &quot;Consumo&quot; tab of this material&apos;s group record may be used(Group: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1192"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1196"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Ledger account not valid for this company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1195"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1199"/>
         <source>Código conta contábil informado não existe</source>
         <translation>The given ledger account code does not exist</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1213"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1217"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>Cost Object is not active!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1223"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1227"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>The material must be given before choosing the commitment!</translation>
     </message>
@@ -1387,276 +1443,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Purchase Request Detail </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Lote</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Tipo Solicitação</source>
         <translation>Request Type</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Aplicação Direta</source>
         <translation>Direct Application</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Search Warehouse</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Solicitante</source>
         <translation>Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Pesquisar Solicitante</source>
         <translation>Search Requester</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Ordem Serviço</source>
         <translation>Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Search Service Order</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
         <source>Prioridade Compra</source>
         <translation>Purchase Priority</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Uso Interno</source>
         <translation>Internal Use</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>Usuário: </source>
         <translation>User: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
         <source>Data: </source>
         <translation>Date: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="351"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="354"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="351"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="354"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Close/Reopen Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Report</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>View the closing report stored in the batch</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>N° Solicitação</source>
         <translation>Request No.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
         <source>Obj. de Custo</source>
         <translation>Cost Object</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="279"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="282"/>
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Data Aprovação</source>
         <translation>Approval Date</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Usuário Aprovação</source>
         <translation>Approval User</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Aguardando Aprovação</source>
         <translation>Awaiting Approval</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
         <source>Aprovadas</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
         <source>Reprovadas</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="262"/>
         <source>Em Compra</source>
         <translation>In Purchasing</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="263"/>
         <source>Compradas</source>
         <translation>Bought</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="279"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="282"/>
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="389"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>There are no items in the Purchase Request</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="394"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="397"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Only Purchase Requests in the situation &quot;Awaiting Approval&quot; can be reopened.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="400"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="403"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>Do you want to reopen the Purchase Request?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="412"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="415"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>Do you want to close the Purchase Request?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="433"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>There is no closing report stored in this batch.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="438"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="441"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Closing report - Batch %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="508"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="511"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
         <translation>WARNING! The batch is closed: reopen it to add requests.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="544"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="547"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
         <translation>WARNING! The batch is closed: reopen it to delete requests.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="547"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="550"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>ATTENTION! There are no requests to delete.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="649"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="661"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>Warehouse not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="665"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="677"/>
         <source>Funcionário não cadastrado!</source>
         <translation>Employee not registered!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="680"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="692"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>Service order not registered!</translation>
     </message>
@@ -1813,6 +1869,104 @@
         <location filename="../src/framework/UiServices.cpp" line="113"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="69"/>
+        <source>A solicitação só pode ser gravada pela tela &quot;Detalhe Solicitação de Compra&quot; aberta nela. Feche a tela e abra a solicitação novamente pelo lote.</source>
+        <translation>The request can only be saved from the &quot;Detalhe Solicitação de Compra&quot; screen opened on it. Close the screen and open the request again from the batch.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="111"/>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>The material does not belong to the warehouse given, please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="118"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>This operation is not possible with a blocked material!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="128"/>
+        <source>Material inexistente ou não permitido!</source>
+        <translation>Material does not exist or is not allowed!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="139"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>This material cannot be bought, because its group is deactivated! &lt;byte value=&quot;xd&quot;/&gt;(FAMILY = %1 - %2; GROUP = %3 - %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="152"/>
+        <source>Material imcompatível com o tipo de solicitação<byte value="xd"/>Para o tipo de soliticação:<byte value="xd"/>1) ESTOQUE: somente serão aceitos materiais de estoque<byte value="xd"/>2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta</source>
+        <translation>Material incompatible with the request type&lt;byte value=&quot;xd&quot;/&gt;For the request type:&lt;byte value=&quot;xd&quot;/&gt;1) STOCK: only stock materials are accepted&lt;byte value=&quot;xd&quot;/&gt;2) DIRECT APPLICATION: accepts stock materials and direct-application materials</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="165"/>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATTENTION: This material has no default conversion unit!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="178"/>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATTENTION: This material is not released for purchase.&lt;byte value=&quot;xd&quot;/&gt;Please contact the Purchasing Department.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="182"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATTENTION: According to this material&apos;s identification, it is not released for purchase! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="237"/>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATTENTION: No cost object given for the current user. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="256"/>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATTENTION: The current user may not use the cost object given!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="264"/>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>The quantity must be greater than ZERO!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="285"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="299"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger Account invalid or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="344"/>
+        <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
+        <translation>The request date (%1)&lt;byte value=&quot;xd&quot;/&gt;cannot be later than the&lt;byte value=&quot;xd&quot;/&gt;expected delivery date (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="355"/>
+        <source>É necessário informar a Conta contábil!</source>
+        <translation>The ledger account must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="356"/>
+        <source>É necessário informar o Empenho !</source>
+        <translation>The commitment must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="364"/>
+        <source>Precisa digitar Solicitante !</source>
+        <translation>The requester must be typed!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="375"/>
+        <source>ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!</source>
+        <translation>ATTENTION: Warehouse not registered for this Material. Check the Materials register!</translation>
     </message>
 </context>
 <context>

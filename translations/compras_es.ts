@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>AnexosSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="333"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="338"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="342"/>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="357"/>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No se pudo leer el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="344"/>
+        <source>&quot;%1&quot; não é um arquivo comum (é uma pasta, um dispositivo ou um canal) e não pode ser anexado.</source>
+        <translation>&quot;%1&quot; no es un archivo común (es una carpeta, un dispositivo o un canal) y no se puede adjuntar.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="347"/>
+        <source>O arquivo &quot;%1&quot; tem %2 MB: o tamanho máximo de um anexo é %3 MB.</source>
+        <translation>El archivo &quot;%1&quot; tiene %2 MB: el tamaño máximo de un adjunto es %3 MB.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="359"/>
+        <source>O arquivo &quot;%1&quot; mudou enquanto era lido. Tente novamente.</source>
+        <translation>El archivo &quot;%1&quot; cambió mientras se leía. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="373"/>
+        <source>Deseja excluir o arquivo?</source>
+        <translation>¿Desea eliminar el archivo?</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="399"/>
+        <source>O anexo &quot;%1&quot; não existe mais: outro usuário o excluiu. Feche a tela e abra novamente.</source>
+        <translation>El adjunto &quot;%1&quot; ya no existe: otro usuario lo eliminó. Cierre la pantalla y ábrala de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="403"/>
+        <source>O arquivo &quot;%1&quot; não é um documento nem uma imagem e não será aberto aqui, pois poderia executar um programa. Escolha onde salvá-lo.</source>
+        <translation>El archivo &quot;%1&quot; no es un documento ni una imagen y no se abrirá aquí, porque podría ejecutar un programa. Elija dónde guardarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="412"/>
+        <source>Não há no computador um programa para abrir o arquivo &quot;%1&quot;.</source>
+        <translation>No hay en el equipo un programa para abrir el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="417"/>
+        <source>Salvar anexo</source>
+        <translation>Guardar adjunto</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/AnexosSolicitacao.cpp" line="423"/>
+        <source>Não foi possível salvar o arquivo em &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar el archivo en &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>DBDateEdit</name>
     <message>
         <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="409"/>
@@ -21,7 +77,7 @@
 <context>
     <name>DBGrid</name>
     <message>
-        <location filename="../src/framework/DBGrid.cpp" line="897"/>
+        <location filename="../src/framework/DBGrid.cpp" line="936"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
     </message>
@@ -99,17 +155,17 @@
         <translation>La carpeta temporal &quot;%1&quot; no puede ser usada: pertenece a otro usuario u otros usuarios tienen acceso a ella.</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="110"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="106"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>No fue posible crear el archivo &quot;%1&quot; en la carpeta temporal: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="122"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="118"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot; na pasta temporária: %2</source>
         <translation>No fue posible grabar el archivo &quot;%1&quot; en la carpeta temporal: %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/PastaTemporaria.cpp" line="129"/>
+        <location filename="../src/framework/PastaTemporaria.cpp" line="125"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot; na pasta temporária: há arquivos demais com esse nome.</source>
         <translation>No fue posible crear el archivo &quot;%1&quot; en la carpeta temporal: hay demasiados archivos con ese nombre.</translation>
     </message>
@@ -117,37 +173,37 @@
 <context>
     <name>RegraAlcada</name>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="164"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="169"/>
         <source>Não é permitido misturar itens de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no mesma solicitação de compras</source>
         <translation>No se permite mezclar ítems de &quot;Aplicación Directa&quot; y &quot;Stock&quot; en la misma solicitud de compras</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="173"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="178"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o %1Objeto de Custo: %2</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque no tiene Reglas de Aprobación de compras tipo &quot;Aplicación Directa&quot; para el %1Objeto de Costo: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="177"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="182"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación para el Objeto de Costo %1 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="181"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="186"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para o Objeto de Custo %1 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación (POR VALOR) para el Objeto de Costo %1 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="192"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="197"/>
         <source>Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: %1 e o Grupo: %2</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque no tiene Reglas de Aprobación de compras tipo &quot;Stock&quot; para la Familia: %1 y el Grupo: %2</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="196"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="201"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación para la Familia %1 y Grupo %2 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/RegraAlcada.cpp" line="200"/>
+        <location filename="../src/purchase/RegraAlcada.cpp" line="205"/>
         <source>Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!</source>
         <translation>Este ítem no puede ser incluido en la solicitud de compras porque la Regla de Aprobación (POR VALOR) para la Familia %1 y Grupo %2 difiere de la regla de los ítems ya incluidos!</translation>
     </message>
@@ -538,147 +594,147 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra_Usuario</name>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="403"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="784"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="405"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="788"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
         <translation>¡El usuario no tiene permiso para esta Empresa! - ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="405"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="804"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="407"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="808"/>
         <source>Almoxarifado inexistente ou não pertence a empresa selecionada!</source>
         <translation>¡Almacén inexistente o no pertenece a la empresa seleccionada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="408"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="837"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="410"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="841"/>
         <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
         <translation>¡Material no registrado para el almacén informado o inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="409"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="838"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1177"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="411"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="842"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1181"/>
         <source>Material não Existente !</source>
         <translation>¡Material inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="412"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1000"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="414"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1004"/>
         <source>Funcionário Inexistente !</source>
         <translation>¡Empleado inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="414"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1022"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="416"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1026"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
         <translation>¡Orden de Servicio inexistente o cerrada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="418"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1153"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
         <source>Conta contábil inexistente !</source>
         <translation>¡Cuenta contable inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="418"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1153"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="420"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
         <source>Empenho Inexistente !</source>
         <translation>¡Compromiso inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="421"/>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1210"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="423"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1214"/>
         <source>Objeto de Custo Inexistente !</source>
         <translation>¡Objeto de Costo inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="442"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="444"/>
         <source>Quantidade inválida! Informe um número com até 4 casas decimais.</source>
         <translation>¡Cantidad inválida! Informe un número con hasta 4 decimales.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="754"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="758"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
         <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="821"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="825"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
         <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="847"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="851"/>
         <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família!</source>
         <translation>El usuario conectado no tiene permiso para solicitar la compra de este Material. ¡Verifique el permiso &quot;Solicitar Compra&quot; en el registro de grupos de Familia!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="852"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="856"/>
         <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
         <translation>ATENCIÓN: ¡El Material informado no tiene un almacén estándar registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="858"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="862"/>
         <source>Material imcompatível com o tipo de solicitação!</source>
         <translation>¡Material incompatible con el tipo de solicitud!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="859"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="863"/>
         <source>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
         <translation>Para el tipo de solicitud ESTOQUE, solo se aceptarán materiales de stock.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="869"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="873"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
         <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="893"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="897"/>
         <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! </source>
         <translation>¡No será posible comprar este material, pues su grupo está desactivado! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1146"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1150"/>
         <source>Material deve ser informado antes de selecionar  a Conta contábil !</source>
         <translation>¡El material debe informarse antes de seleccionar  la Cuenta contable!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1147"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1151"/>
         <source>Material deve ser informado antes de selecionar o empenho !</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1157"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1161"/>
         <source>Empenho Desativado!!</source>
         <translation>¡¡Compromiso desactivado!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1184"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1188"/>
         <source>Conta contábil inválida para o material informado (Material: %1).</source>
         <translation>Cuenta contable inválida para el material informado (Material: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1187"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1191"/>
         <source>Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %1).</source>
         <translation>Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material(Grupo: %1).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1192"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1196"/>
         <source>Conta contábil inválida para esta empresa</source>
         <translation>Cuenta contable inválida para esta empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1195"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1199"/>
         <source>Código conta contábil informado não existe</source>
         <translation>El código de cuenta contable informado no existe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1213"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1217"/>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>¡¡El Objeto de Costo no está activo!!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1223"/>
+        <location filename="../src/purchase/U_Detalhe_Solicitacao_Compra_Usuario.cpp" line="1227"/>
         <source>Material deve ser informado antes de selecionar o empenho!</source>
         <translation>¡El material debe informarse antes de seleccionar el compromiso!</translation>
     </message>
@@ -1387,276 +1443,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Detalle Solicitud de Compra </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Tipo Solicitação</source>
         <translation>Tipo Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Aplicação Direta</source>
         <translation>Aplicación Directa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Buscar Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Solicitante</source>
         <translation>Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Pesquisar Solicitante</source>
         <translation>Buscar Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Ordem Serviço</source>
         <translation>Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Buscar Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
         <source>Prioridade Compra</source>
         <translation>Prioridad de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Uso Interno</source>
         <translation>Uso Interno</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="351"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="354"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="351"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="354"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Cerrar/Reabrir Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Informe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>Ver el informe de cierre grabado en el lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>N° Solicitação</source>
         <translation>N° Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="279"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="282"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="262"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="263"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="279"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="282"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="389"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>No hay ítems informados en la Solicitud de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="394"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="397"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Solo es posible reabrir Solicitudes de Compra que estén en la situación &quot;Aguardando Aprobación&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="400"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="403"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>¿Desea reabrir la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="412"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="415"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>¿Desea cerrar la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="433"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>No hay informe de cierre grabado en este lote.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="438"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="441"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Informe de cierre - Lote %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="508"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="511"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
         <translation>¡ATENCIÓN! El lote está cerrado: reábralo para incluir solicitudes.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="544"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="547"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
         <translation>¡ATENCIÓN! El lote está cerrado: reábralo para borrar solicitudes.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="547"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="550"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>¡ATENCIÓN! No hay solicitudes para borrar.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="649"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="661"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>¡Almacén no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="665"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="677"/>
         <source>Funcionário não cadastrado!</source>
         <translation>¡Empleado no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="680"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="692"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
@@ -1813,6 +1869,104 @@
         <location filename="../src/framework/UiServices.cpp" line="113"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoSolicitacao</name>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="69"/>
+        <source>A solicitação só pode ser gravada pela tela &quot;Detalhe Solicitação de Compra&quot; aberta nela. Feche a tela e abra a solicitação novamente pelo lote.</source>
+        <translation>La solicitud solo puede grabarse desde la pantalla &quot;Detalhe Solicitação de Compra&quot; abierta sobre ella. Cierre la pantalla y abra la solicitud nuevamente desde el lote.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="111"/>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>¡El material no pertenece al almacén informado, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="118"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="128"/>
+        <source>Material inexistente ou não permitido!</source>
+        <translation>¡Material inexistente o no permitido!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="139"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>¡No será posible comprar este material, pues su grupo está desactivado! &lt;byte value=&quot;xd&quot;/&gt;(FAMILIA = %1 - %2; GRUPO = %3 - %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="152"/>
+        <source>Material imcompatível com o tipo de solicitação<byte value="xd"/>Para o tipo de soliticação:<byte value="xd"/>1) ESTOQUE: somente serão aceitos materiais de estoque<byte value="xd"/>2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta</source>
+        <translation>Material incompatible con el tipo de solicitud&lt;byte value=&quot;xd&quot;/&gt;Para el tipo de solicitud:&lt;byte value=&quot;xd&quot;/&gt;1) STOCK: solo se aceptan materiales de stock&lt;byte value=&quot;xd&quot;/&gt;2) APLICACIÓN DIRECTA: acepta materiales de stock y materiales de aplicación directa</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="165"/>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATENCIÓN: ¡Este material no tiene una unidad de conversión predeterminada!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="178"/>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATENCIÓN: Este material no está liberado para compra.&lt;byte value=&quot;xd&quot;/&gt;Por favor, póngase en contacto con el Departamento de Compras.</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="182"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="237"/>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATENCIÓN: Objeto de costo no informado para el usuario actual. ¡Verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="256"/>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATENCIÓN: ¡El usuario actual no tiene permiso para utilizar el objeto de costo informado!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="264"/>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>¡La cantidad debe ser mayor que CERO!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="285"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="299"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="344"/>
+        <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
+        <translation>La fecha de solicitud (%1)&lt;byte value=&quot;xd&quot;/&gt;no puede ser mayor que la&lt;byte value=&quot;xd&quot;/&gt;fecha prevista de entrega (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="355"/>
+        <source>É necessário informar a Conta contábil!</source>
+        <translation>¡Es necesario informar la Cuenta contable!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="356"/>
+        <source>É necessário informar o Empenho !</source>
+        <translation>¡Es necesario informar el Compromiso!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="364"/>
+        <source>Precisa digitar Solicitante !</source>
+        <translation>¡Debe digitar el Solicitante!</translation>
+    </message>
+    <message>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="375"/>
+        <source>ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!</source>
+        <translation>ATENCIÓN: Almacén no registrado para este Material. ¡Verifique el registro de Materiales!</translation>
     </message>
 </context>
 <context>
