@@ -435,7 +435,7 @@ void tst_Pesquisa::falhaMantemTextoAnterior()
         d->Word_Search->setText(QStringLiteral("arruela"));
         d->B_Localiza->click();
         antes = d->Query->sql();
-        // Not a number: the server refuses the identical comparison with a number.
+        // Not a number: the identical comparison with a number is refused before the server.
         escolhe(d.get(), QStringLiteral("Código"), QStringLiteral("="));
         d->RadioIdentico->setChecked(true);
         d->Word_Search->setText(QStringLiteral("abc"));
@@ -444,9 +444,8 @@ void tst_Pesquisa::falhaMantemTextoAnterior()
         linhas = d->Query->recordCount();
         aberto = d->isVisible();
     }, [&] { return d->Open(SqlMateriais, 1, 2, 3, pgWordSearch, QString()); });
-    QCOMPARE(f->errors.size(), 1);
-    QVERIFY2(f->errors.first().contains(QLatin1String("numeric")), qPrintable(f->errors.first()));
-    f->errors.clear();
+    QVERIFY2(f->errors.isEmpty(), qPrintable(f->errors.join('\n')));
+    QCOMPARE(f->ui->messages(), QStringList{QStringLiteral("\"abc\" não é um número válido.")});
     QVERIFY(aberto);
     QCOMPARE(depois, antes);
     QCOMPARE(linhas, 2);
