@@ -56,6 +56,7 @@ private slots:
     void valoresNumericosRecusados_data();
     void valoresNumericosRecusados();
     void transacaoDoHostNaoEAssumida();
+    void textoComCaractereNuloRecusado();
     void transacaoAninhadaConfirmaNoFim();
     void commitRespondidoComRollbackEFalha();
     void modelosCumpremOContrato();
@@ -351,6 +352,23 @@ void tst_Gravacao::valoresNumericosRecusados()
     // And no such value ever leaves as a parameter.
     if (valor.typeId() == QMetaType::Double && !std::isfinite(valor.toDouble()))
         QVERIFY_THROWS_EXCEPTION(db::Error, f.dataModule->Database1->exec("select $1::numeric", {{valor, db::FieldType::Float}}));
+}
+
+// Text goes to the server as a C string: a null character would cut off what follows
+// it without a word. Such a text is refused with the system's message, nothing written.
+void tst_Gravacao::textoComCaractereNuloRecusado()
+{
+    ModuleFixture f;
+    const QString antes = f.scalar("select marca from quira_mat.solicitacao_compra where id_solicitacao_compra = 1");
+    const QString marca = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    try {
+        f.dataModule->Database1->exec("update quira_mat.solicitacao_compra set marca = $1 where id_solicitacao_compra = 1",
+                                      {{marca, db::FieldType::String}});
+        QFAIL("the text was sent");
+    } catch (const db::UserError &e) {
+        QCOMPARE(e.message(), db::mensagens::caractereNulo());
+    }
+    QCOMPARE(f.scalar("select marca from quira_mat.solicitacao_compra where id_solicitacao_compra = 1"), antes);
 }
 
 // A transaction the host left open is not taken over: the save is refused and nothing

@@ -2008,6 +2008,11 @@
     </message>
     <message>
         <location filename="../src/db/Error.cpp" line="51"/>
+        <source>O texto contém um caractere nulo, que o banco de dados não guarda: retire-o e tente de novo.</source>
+        <translation>The text holds a null character, which the database cannot store: remove it and try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="57"/>
         <source>O número %1 é grande demais para este campo.</source>
         <translation>The number %1 is too large for this field.</translation>
     </message>

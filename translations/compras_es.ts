@@ -2008,6 +2008,11 @@
     </message>
     <message>
         <location filename="../src/db/Error.cpp" line="51"/>
+        <source>O texto contém um caractere nulo, que o banco de dados não guarda: retire-o e tente de novo.</source>
+        <translation>El texto contiene un carácter nulo, que la base de datos no guarda: quítelo e intente de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="57"/>
         <source>O número %1 é grande demais para este campo.</source>
         <translation>El número %1 es demasiado grande para este campo.</translation>
     </message>

@@ -368,6 +368,10 @@ Result Database::run(const QString &sql, const std::vector<BoundValue> &params, 
             if (p.value.typeId() == QMetaType::Double && !std::isfinite(p.value.toDouble()))
                 throw Error(QStringLiteral("Parameter $%1 is not a finite number").arg(i + 1));
             data[i] = sqlTextOf(p.value).toUtf8();
+            // A value goes to the server as a C string: whatever followed a null
+            // character would be lost without a word.
+            if (data[i].contains('\0'))
+                throw UserError(mensagens::caractereNulo(), QStringLiteral("Parameter $%1 holds a null character").arg(i + 1));
         }
         values[i] = data[i].constData();
     }

@@ -46,6 +46,12 @@ QString numeroInvalido(const QString &valor)
     return QCoreApplication::translate("db::mensagens", "\"%1\" não é um número válido.").arg(valor.left(60));
 }
 
+QString caractereNulo()
+{
+    return QCoreApplication::translate("db::mensagens",
+                                       "O texto contém um caractere nulo, que o banco de dados não guarda: retire-o e tente de novo.");
+}
+
 QString numeroGrandeDemais(const QString &valor)
 {
     return QCoreApplication::translate("db::mensagens", "O número %1 é grande demais para este campo.")

@@ -50,6 +50,8 @@ QString transacaoDesfeita();
 QString numeroInvalido(const QString &valor);
 // A number too large for its column.
 QString numeroGrandeDemais(const QString &valor);
+// A text holding the null character, which the database cannot store.
+QString caractereNulo();
 } // namespace mensagens
 
 } // namespace db
