@@ -108,4 +108,6 @@ Grade &Grade::estica(int coluna)
     return *this;
 }
 
+void defineFamilia(QFont &fonte, const QString &familia) { fonte.setFamily(QString(familia.constData(), familia.size())); }
+
 } // namespace tela

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QBoxLayout>
 #include <QColor>
 #include <QGridLayout>
@@ -128,5 +129,9 @@ void aoSair(DataControl *editor, T *tela, void (T::*handler)(QObject *))
     QWidget *w = editor->widget();
     editor->onExit = [=] { (tela->*handler)(w); };
 }
+
+// Sets a font family as a text of its own: Qt's font cache keeps families for the
+// whole process, and a literal's text lives in this library, which a host may unload.
+void defineFamilia(QFont &fonte, const QString &familia);
 
 } // namespace tela

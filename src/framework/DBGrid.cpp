@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "Construcao.h"
+
 #include <cmath>
 #include <limits>
 
@@ -25,7 +27,7 @@ namespace {
 QFont styledFont(QFont f, const CellStyle &s)
 {
     if (!s.fontFamily.isEmpty())
-        f.setFamily(s.fontFamily);
+        tela::defineFamilia(f, s.fontFamily);
     if (s.pointSize > 0)
         f.setPointSizeF(s.pointSize);
     if (s.bold)

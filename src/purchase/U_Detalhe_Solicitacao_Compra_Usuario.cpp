@@ -195,7 +195,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaGeral(QWidget *p)
     DBEdit5->setMaxLength(60);
     AdrockDBDateTimeEdit2->setFixedWidth(90);
     QFont times = DBMemo1->font();
-    times.setFamily(QStringLiteral("Times New Roman"));
+    tela::defineFamilia(times, QStringLiteral("Times New Roman"));
     DBMemo1->setFont(times);
     DBMemo2->setFont(times);
     // 681 px wide where the window leaves room for it.
@@ -270,7 +270,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::criaPainelEstoque(QWidget *pagina)
     GrupoEstoque->setFixedSize(372, 181);
     GrupoEstoque->setFrameShape(QFrame::StyledPanel);
     QFont arial = GrupoEstoque->font();
-    arial.setFamily(QStringLiteral("Arial"));
+    tela::defineFamilia(arial, QStringLiteral("Arial"));
     GrupoEstoque->setFont(arial);
 
     // Title bars: white bold captions on navy.
