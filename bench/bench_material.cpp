@@ -13,6 +13,7 @@
 // with the most stock movements).
 
 #include "apoio.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_QUIRA.h"
 #include "purchase/SqlMaterial.h"
 
@@ -215,6 +216,30 @@ void BM_Pesquisa(benchmark::State &state, bool bruta)
     state.counters["linhas"] = linhas;
 }
 
+// The lookup dialog's opening as it reads its list: the first packet of rows through a
+// cursor (BEGIN READ ONLY, DECLARE, FETCH), the rows read, the cursor's end (ROLLBACK);
+// with range(0) = 1 also the next packet, as a scroll to the end of the first asks.
+void BM_PesquisaEmPacotes(benchmark::State &state)
+{
+    const Instrucao i = pesquisas().front();
+    int linhas = 0;
+    for (auto _ : state) {
+        db::Query q;
+        q.setPacketRecords(TF_PesquisaGlobal5::LinhasPorPacote);
+        q.setSql(i.sql);
+        q.open();
+        if (state.range(0))
+            q.fetchMore();
+        for (int r = 0; r < q.recordCount(); ++r)
+            for (int c = 0; c < q.fieldCount(); ++c)
+                benchmark::DoNotOptimize(q.valueAt(r, c));
+        linhas = q.recordCount();
+        q.close();
+    }
+    state.SetLabel(state.range(0) ? "pesquisa: abertura e segundo pacote" : "pesquisa: abertura (primeiro pacote)");
+    state.counters["linhas"] = linhas;
+}
+
 void BM_Pendentes(benchmark::State &state, bool bruta)
 {
     modoBaixa(int(state.range(0)));
@@ -233,6 +258,7 @@ BENCHMARK_CAPTURE(BM_Verificacao, libpq, true)->Apply([](auto *b) { apoio::porEx
 BENCHMARK(BM_Etapa)->DenseRange(0, 4)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
 BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
+BENCHMARK(BM_PesquisaEmPacotes)->Arg(0)->Arg(1)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK_CAPTURE(BM_Pendentes, query, false)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 BENCHMARK_CAPTURE(BM_Pendentes, libpq, true)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/DBGrid.h"
+#include "db/Database.h"
 #include "db/Error.h"
 #include "db/Values.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -118,6 +120,9 @@ private slots:
     void colunaRowIdOcultaMasDevolvida();
     void teclasEEstiloSimples();
     void falhaMantemTextoAnterior();
+    void listaLongaChegaEmPacotes_data();
+    void listaLongaChegaEmPacotes();
+    void falhaAoLerUmPacote();
     void pesquisaGlobal2Diferencas();
     void pesquisaGlobalAntiga();
     void pesquisaGlobalAntigaOrdenacao();
@@ -449,6 +454,95 @@ void tst_Pesquisa::falhaMantemTextoAnterior()
     QVERIFY(aberto);
     QCOMPARE(depois, antes);
     QCOMPARE(linhas, 2);
+}
+
+namespace {
+// 450 rows, more than two packets; `fim` is a row whose reading fails (0: none).
+QString sqlLonga(int fim = 0)
+{
+    return QStringLiteral("select g \"Código\", 'Item ' || to_char(g, 'FM000') \"Descrição\", 1 / (g - %1) \"Inverso\" "
+                          "from generate_series(1, 450) g").arg(fim);
+}
+} // namespace
+
+void tst_Pesquisa::listaLongaChegaEmPacotes_data()
+{
+    QTest::addColumn<bool>("dentroDeTransacao"); // opened while the module's own transaction is open
+    QTest::newRow("own read-only transaction") << false;
+    QTest::newRow("the module's transaction") << true;
+}
+
+// The lookup shows the first rows of a long list at once and reads the rest as the user
+// scrolls; Ctrl+End reaches the real end; closing leaves no cursor and no transaction.
+void tst_Pesquisa::listaLongaChegaEmPacotes()
+{
+    QFETCH(bool, dentroDeTransacao);
+    std::optional<db::Transaction> t;
+    if (dentroDeTransacao)
+        t.emplace(*f->dataModule->Database1);
+    std::unique_ptr<TF_PesquisaGlobal5> d(TF_PesquisaGlobal5::create());
+    int aoAbrir = -1, aposRolar = -1, noFim = -1, linhaAtual = -1;
+    QString cursores, porTitulo, unica;
+    const QVariant r = roteiro(d.get(), [&] {
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        aoAbrir = d->DBGrid1->model()->rowCount();
+        cursores = f->database.scalarAsHost(QStringLiteral("select count(*) from pg_cursors"));
+        d->DBGrid1->setFocus();
+        d->DBGrid1->scrollToBottom(); // the view at the end of what was read asks for more
+        QCoreApplication::processEvents();
+        aposRolar = d->DBGrid1->model()->rowCount();
+        QTest::keyClick(d->DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        noFim = d->Query->recordCount();
+        linhaAtual = d->Query->recNo();
+        // A sort and a search start again from their first packet.
+        emit d->DBGrid1->horizontalHeader()->sectionClicked(1);
+        porTitulo = QString::number(d->Query->recordCount()) + QLatin1Char(' ') + d->Query->valueAt(0, 1).toString();
+        escolhe(d.get(), QStringLiteral("Descrição"), QStringLiteral("Contendo"));
+        d->Word_Search->setText(QStringLiteral("item 31"));
+        d->B_Localiza->click(); // 310 to 319: the dialog waits on the first
+        unica = QString::number(d->Query->recordCount());
+        d->Word_Search->setText(QStringLiteral("item 317"));
+        d->B_Localiza->click(); // one row: accepted at once
+    }, [&] { return d->Open(sqlLonga(), 1, 2, 3, pgWordSearch, QStringLiteral("Código")); });
+    QCOMPARE(aoAbrir, TF_PesquisaGlobal5::LinhasPorPacote);
+    QCOMPARE(cursores, QStringLiteral("1"));
+    QCOMPARE(aposRolar, 2 * TF_PesquisaGlobal5::LinhasPorPacote);
+    QCOMPARE(noFim, 450);
+    QCOMPARE(linhaAtual, 449);
+    QCOMPARE(porTitulo, QStringLiteral("200 Item 001"));
+    QCOMPARE(unica, QStringLiteral("10"));
+    QCOMPARE(r.toInt(), 317);
+    QCOMPARE(f->database.scalarAsHost(QStringLiteral("select count(*) from pg_cursors")), QStringLiteral("0"));
+    QCOMPARE(f->dataModule->Database1->inTransaction(), dentroDeTransacao);
+    QCOMPARE(f->dataModule->Database1->ownsTransaction(), dentroDeTransacao);
+}
+
+// A packet that fails on the server (here a division by zero in its last row) reaches the
+// user as a message; the rows read stay, the dialog stays usable and nothing stays open.
+void tst_Pesquisa::falhaAoLerUmPacote()
+{
+    std::unique_ptr<TF_PesquisaGlobal5> d(TF_PesquisaGlobal5::create());
+    int linhas = -1;
+    bool maisPorLer = true, aberto = false;
+    const QVariant r = roteiro(d.get(), [&] {
+        d->DBGrid1->scrollToBottom();
+        QCoreApplication::processEvents();
+        d->DBGrid1->scrollToBottom();
+        QCoreApplication::processEvents();
+        linhas = d->Query->recordCount();
+        maisPorLer = d->Query->canFetchMore();
+        aberto = d->isVisible();
+        d->Query->moveTo(399);
+        d->B_OK->click();
+    }, [&] { return d->Open(sqlLonga(450), 1, 2, 3, pgWordSearch, QString()); });
+    QCOMPARE(f->errors.size(), 1);
+    f->errors.clear();
+    QCOMPARE(linhas, 400);
+    QVERIFY(!maisPorLer);
+    QVERIFY(aberto);
+    QCOMPARE(r.toInt(), 400);
+    QVERIFY(!f->dataModule->Database1->inTransaction());
 }
 
 // ---- TF_PesquisaGlobal2 -----------------------------------------------------------

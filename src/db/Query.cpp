@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <utility>
 #include <libpq-fe.h>
 
 namespace db {
@@ -212,6 +213,7 @@ Query::Query(QObject *parent, const QString &databaseName) : QObject(parent), m_
 
 Query::~Query()
 {
+    endCursor();
     if (m_openOn)
         m_openOn->unregisterDataSet(this);
 }
@@ -295,7 +297,7 @@ void Query::open()
     if (beforeOpen)
         beforeOpen(*this);
     Database *d = database();
-    Result r = d->exec(m_parsedText, bindParams(m_paramOrder));
+    Result r = m_packetRecords > 0 ? openCursor(d) : d->exec(m_parsedText, bindParams(m_paramOrder));
     PGresult *res = r.get();
     // Captions and display formats given to the fields stay across reopenings.
     QHash<QString, QPair<QString, QString>> looks;
@@ -306,11 +308,8 @@ void Query::open()
     m_rows.clear();
     m_deleted.clear();
     const int cols = PQnfields(res);
-    const int rows = PQntuples(res);
-    std::vector<FieldType> types(static_cast<size_t>(cols));
     for (int c = 0; c < cols; ++c) {
-        types[size_t(c)] = typeOfOid(PQftype(res, c));
-        m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), types[size_t(c)]));
+        m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), typeOfOid(PQftype(res, c))));
         // numeric(p,s): the type modifier holds both, shifted by the header size.
         if (PQftype(res, c) == 1700 && PQfmod(res, c) >= 4)
             m_fields.back()->setSize(((PQfmod(res, c) - 4) >> 16) & 0xffff, (PQfmod(res, c) - 4) & 0xffff);
@@ -320,15 +319,7 @@ void Query::open()
             m_fields.back()->setDisplayFormat(look->second);
         }
     }
-    m_rows.resize(size_t(rows));
-    for (int i = 0; i < rows; ++i) {
-        Row &row = m_rows[size_t(i)];
-        row.cur.resize(size_t(cols));
-        for (int c = 0; c < cols; ++c)
-            if (!PQgetisnull(res, i, c))
-                row.cur[size_t(c)] = parseValue(types[size_t(c)], PQgetvalue(res, i, c), PQgetlength(res, i, c));
-        row.orig = row.cur;
-    }
+    readRows(r);
     m_openOn = d;
     d->registerDataSet(this);
     m_state = State::Browse;
@@ -344,10 +335,109 @@ void Query::open()
         afterScroll(*this);
 }
 
+void Query::readRows(const Result &r)
+{
+    PGresult *res = r.get();
+    const int cols = PQnfields(res);
+    const int rows = PQntuples(res);
+    const size_t from = m_rows.size();
+    m_rows.resize(from + size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        Row &row = m_rows[from + size_t(i)];
+        row.cur.resize(size_t(cols));
+        for (int c = 0; c < cols; ++c)
+            if (!PQgetisnull(res, i, c))
+                row.cur[size_t(c)] = parseValue(m_fields[size_t(c)]->dataType(), PQgetvalue(res, i, c), PQgetlength(res, i, c));
+        row.orig = row.cur;
+    }
+}
+
+void Query::setPacketRecords(int n)
+{
+    close();
+    m_packetRecords = n > 0 ? n : 0;
+    if (m_packetRecords > 0 && m_cursorName.isEmpty()) {
+        static quint64 serial = 0;
+        m_cursorName = QStringLiteral("quira_pacotes_%1").arg(++serial);
+    }
+}
+
+Result Query::openCursor(Database *d)
+{
+    m_cursorTransaction = !d->inTransaction();
+    if (m_cursorTransaction)
+        d->exec(QStringLiteral("BEGIN READ ONLY"));
+    try {
+        d->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n").arg(m_cursorName) + m_parsedText,
+                bindParams(m_paramOrder));
+        m_cursorOpen = true;
+        return fetchPacket();
+    } catch (...) {
+        endCursor();
+        throw;
+    }
+}
+
+Result Query::fetchPacket()
+{
+    Result r = database()->exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(m_packetRecords).arg(m_cursorName));
+    if (r.rows() < m_packetRecords)
+        endCursor(); // the last packet: nothing is held open for a list already whole
+    return r;
+}
+
+void Query::fetchMore()
+{
+    if (!m_cursorOpen || !active())
+        return;
+    Result r;
+    try {
+        r = fetchPacket();
+    } catch (...) {
+        endCursor();
+        throw;
+    }
+    if (r.rows() == 0)
+        return;
+    const int first = int(m_rows.size());
+    emit rowsAboutToBeFetched(first, first + r.rows() - 1);
+    readRows(r);
+    m_eof = false;
+    emit rowsFetched();
+}
+
+void Query::fetchAll()
+{
+    while (m_cursorOpen)
+        fetchMore();
+}
+
+void Query::endCursor() noexcept
+{
+    const bool cursor = std::exchange(m_cursorOpen, false);
+    const bool transaction = std::exchange(m_cursorTransaction, false);
+    if (!cursor && !transaction)
+        return;
+    Database *d = m_openOn ? m_openOn.data() : Database::find(m_databaseName);
+    if (!d || !d->connected())
+        return;
+    // A read-only cursor's end loses nothing: when the connection can no longer end it
+    // (it was lost, or its transaction failed and is rolled back), the next statement
+    // reports the state of the connection.
+    try {
+        if (transaction)
+            d->exec(QStringLiteral("ROLLBACK")); // read only: closes the cursor, writes nothing
+        else if (cursor && d->inTransaction())
+            d->exec(QStringLiteral("CLOSE %1").arg(m_cursorName));
+    } catch (const std::exception &) {
+    }
+}
+
 void Query::close()
 {
     if (!active())
         return;
+    endCursor();
     if (beforeClose)
         beforeClose(*this);
     emit aboutToReset();
@@ -449,6 +539,7 @@ void Query::last()
 {
     ensureActive("last");
     checkBrowseMode();
+    fetchAll();
     setCurrent(int(m_rows.size()) - 1);
     m_eof = true;
     m_bof = m_rows.empty();
@@ -458,6 +549,8 @@ void Query::next()
 {
     ensureActive("next");
     checkBrowseMode();
+    if (m_cur + 1 >= int(m_rows.size()))
+        fetchMore();
     if (m_cur + 1 < int(m_rows.size())) {
         setCurrent(m_cur + 1);
         m_bof = false;
@@ -493,6 +586,7 @@ void Query::moveTo(int row)
 bool Query::locate(const QString &fieldName, const QVariant &value)
 {
     Field &f = fieldByName(fieldName);
+    fetchAll();
     const QString wanted = textOf(value);
     for (int i = 0; i < int(m_rows.size()); ++i)
         if (textOf(m_rows[size_t(i)].cur[size_t(f.index())]) == wanted) {

@@ -146,6 +146,20 @@ public:
     bool active() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 
+    // Reading in packets: with n > 0 an opening reads its rows through a server cursor,
+    // n at a time, so that a long list shows as soon as its first rows arrive; the next
+    // packet comes when a view scrolls to the last row read (fetchMore) or the cursor
+    // moves past it, and last() and locate() read the rest first. recordCount() counts
+    // the rows read so far: exactly one when the whole result is one row. A cursor needs
+    // a transaction: the opening begins a read-only one when none is open (the module's
+    // transaction or the host's is used as it is) and close() ends it. Meant for a list
+    // that is only read while it shows (a lookup dialog). 0 (the default): every row at
+    // the opening.
+    void setPacketRecords(int n);
+    int packetRecords() const { return m_packetRecords; }
+    bool canFetchMore() const { return m_cursorOpen; }
+    void fetchMore();            // reads the next packet; throws db::Error
+
     // Fields
     int fieldCount() const { return int(m_fields.size()); }
     Field &field(int i) { return *m_fields.at(size_t(i)); }
@@ -230,6 +244,8 @@ signals:
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
+    void rowsAboutToBeFetched(int first, int last); // a packet read
+    void rowsFetched();
     void currentChanged(int row);
     void fieldChanged(int row, int column);
 
@@ -269,6 +285,11 @@ private:
     std::vector<std::pair<int, QVariant>> applyRow(UpdateKind kind, const std::vector<QVariant> &cur,
                                                    const std::vector<QVariant> &orig);
     void notifyData();
+    void readRows(const Result &r);
+    Result openCursor(Database *d);
+    Result fetchPacket();
+    void fetchAll();
+    void endCursor() noexcept;
 
     QString m_databaseName;
     QStringList m_sql;
@@ -287,6 +308,10 @@ private:
     quint64 m_seq = 0;
     int m_controlsDisabled = 0;
     QPointer<Database> m_openOn;
+    int m_packetRecords = 0;
+    QString m_cursorName;         // this query's own, the same at every opening
+    bool m_cursorOpen = false;    // a cursor with rows still to read
+    bool m_cursorTransaction = false; // the read-only transaction this query began for it
     std::vector<QPair<QString, QPair<QString, QString>>> m_lastLooks; // field: caption, format
 };
 

@@ -545,6 +545,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
     : TF_PesquisaPorColuna(parent, QStringLiteral("F_PesquisaGlobal5"), operadoresIniciado())
 {
     B_Localiza = novoLocaliza();
+    // A catalogue of tens of thousands of rows shows at once: the rows come a few
+    // screenfuls at a time, as the user scrolls.
+    Query->setPacketRecords(LinhasPorPacote);
 }
 
 namespace {

@@ -181,6 +181,8 @@ private:
 class TF_PesquisaGlobal5 : public TF_PesquisaPorColuna {
     Q_OBJECT
 public:
+    // Rows read at a time from the server.
+    static constexpr int LinhasPorPacote = 200;
     explicit TF_PesquisaGlobal5(QWidget *parent = nullptr);
 
     // Creates the dialog (owned by `owner`) as the module-wide instance.

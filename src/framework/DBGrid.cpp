@@ -950,6 +950,13 @@ void DBGrid::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    // Ctrl+End goes to the last row of the whole list, also of one read in packets.
+    if (e->key() == Qt::Key_End && (e->modifiers() & Qt::ControlModifier)) {
+        if (db::Query *q = dataSet(); q && q->active() && q->canFetchMore() && !guard::run([q] { q->last(); })) {
+            e->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(e);
 }
 

@@ -1,5 +1,7 @@
 #include "DataSetModel.h"
 
+#include "Abort.h"
+
 DataSetModel::DataSetModel(QObject *parent, db::Query *dataSet) : QAbstractTableModel(parent) { setDataSet(dataSet); }
 
 void DataSetModel::setDataSet(db::Query *q)
@@ -41,6 +43,14 @@ void DataSetModel::setDataSet(db::Query *q)
                 << connect(q, &db::Query::rowRemoved, this, [this] {
                        if (!m_dataSet->controlsDisabled())
                            endRemoveRows();
+                   })
+                << connect(q, &db::Query::rowsAboutToBeFetched, this, [this](int first, int last) {
+                       if (!m_dataSet->controlsDisabled())
+                           beginInsertRows({}, first, last);
+                   })
+                << connect(q, &db::Query::rowsFetched, this, [this] {
+                       if (!m_dataSet->controlsDisabled())
+                           endInsertRows();
                    })
                 << connect(q, &QObject::destroyed, this, &DataSetModel::reset);
     }
@@ -96,4 +106,16 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !m_dataSet || section >= m_columns)
         return QAbstractTableModel::headerData(section, orientation, role);
     return m_dataSet->field(section).displayLabel();
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_dataSet && m_dataSet->canFetchMore() && !m_dataSet->controlsDisabled();
+}
+
+void DataSetModel::fetchMore(const QModelIndex &parent)
+{
+    // Asked by a view while it paints or scrolls: a failure reaches the user as a message.
+    if (canFetchMore(parent))
+        guard::run([this] { m_dataSet->fetchMore(); });
 }
