@@ -75,22 +75,23 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_memo || m_memo->isReadOnly() || m_memo->maxLength() <= 0)
+        // The event first: the memo is asked nothing about events it does not concern
+        // (the focus leaving a memo that is being destroyed, among them).
+        const bool colagem = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event) == QKeySequence::Paste;
+        const bool pedeMenu = event->type() == QEvent::ContextMenu;
+        if (watched != m_memo || !(colagem || pedeMenu) || m_memo->isReadOnly() || m_memo->maxLength() <= 0)
             return false;
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event) == QKeySequence::Paste) {
+        if (colagem) {
             cola();
             return true;
         }
-        if (event->type() == QEvent::ContextMenu) {
-            std::unique_ptr<QMenu> menu(m_memo->createStandardContextMenu());
-            if (auto *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-                disconnect(colar, &QAction::triggered, nullptr, nullptr);
-                connect(colar, &QAction::triggered, this, [this] { cola(); });
-            }
-            menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
-            return true;
+        std::unique_ptr<QMenu> menu(m_memo->createStandardContextMenu());
+        if (auto *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            disconnect(colar, &QAction::triggered, nullptr, nullptr);
+            connect(colar, &QAction::triggered, this, [this] { cola(); });
         }
-        return false;
+        menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
     }
 
 private:
