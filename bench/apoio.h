@@ -24,6 +24,18 @@
 
 namespace apoio {
 
+// A secret of the private cluster from the environment (scripts/pg writes them to
+// .pg/secrets.env); the benchmark stops when it is missing.
+inline QByteArray segredo(const char *nome)
+{
+    const QByteArray v = qgetenv(nome);
+    if (v.isEmpty()) {
+        std::fprintf(stderr, "%s is not set (set -a; . .pg/secrets.env; set +a)\n", nome);
+        std::exit(2);
+    }
+    return v;
+}
+
 struct Conexao {
     PGconn *conn = nullptr;
     std::unique_ptr<db::Database> database;

@@ -94,16 +94,6 @@ public:
     void setBusy(bool) override {}
 };
 
-QByteArray segredo(const char *nome)
-{
-    const QByteArray v = qgetenv(nome);
-    if (v.isEmpty()) {
-        std::fprintf(stderr, "%s is not set (set -a; . .pg/secrets.env; set +a)\n", nome);
-        std::exit(2);
-    }
-    return v;
-}
-
 // The connection of the demo user ana with the role enabled, as the host hands it over;
 // a batch of company 1 (approval-authority rules on) in warehouse 2 with two stock
 // requests: the one saved (material 1001, awaiting approval) and the reference of the
@@ -120,7 +110,7 @@ struct Contexto {
     Contexto()
     {
         const char *nome = std::getenv("QUIRA_BENCH_DB");
-        const QByteArray banco = nome && *nome ? nome : "quira_bench", senha = segredo("QUIRA_DEMO_PASSWORD");
+        const QByteArray banco = nome && *nome ? nome : "quira_bench", senha = apoio::segredo("QUIRA_DEMO_PASSWORD");
         const char *chaves[] = {"dbname", "user", "password", nullptr};
         const char *valores[] = {banco.constData(), "ana", senha.constData(), nullptr};
         conn = PQconnectdbParams(chaves, valores, 0);
@@ -132,7 +122,7 @@ struct Contexto {
         database->setAliasName(QStringLiteral("Data_Base"));
         database->attach(conn);
         database->exec(QStringLiteral("select quira.set_role('QUIRA_USER', $1)"),
-                       {{QString::fromUtf8(segredo("QUIRA_ROLE_PASSWORD")), db::FieldType::String}});
+                       {{QString::fromUtf8(apoio::segredo("QUIRA_ROLE_PASSWORD")), db::FieldType::String}});
         UiServices::install(std::make_unique<SemMensagens>());
 
         db::Query q;

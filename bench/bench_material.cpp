@@ -5,7 +5,7 @@
 // Prepare the data once (bench/README.md):
 //   bench/prepara_volume.sh --erp            # quira_erp, cloned from quira_template
 // Run:
-//   eval "$(scripts/pg env)"
+//   eval "$(scripts/pg env)"; set -a; . .pg/secrets.env; set +a
 //   build/bench/bench_material               # timings (mean, median, p95, max of 60 runs)
 //   build/bench/bench_material --explain     # EXPLAIN (ANALYZE, BUFFERS) of every statement
 // QUIRA_BENCH_DB names another database; QUIRA_BENCH_USER the login whose rights the
@@ -32,6 +32,9 @@ struct Contexto {
     {
         const char *usuario = std::getenv("QUIRA_BENCH_USER");
         c.database->exec(QStringLiteral("set role %1").arg(db::quoteIdentifier(usuario && *usuario ? usuario : "ana")));
+        // The user's rights come with the role password, as the host's session has them.
+        c.database->exec(QStringLiteral("select quira.set_role('QUIRA_USER', $1)"),
+                         {{QString::fromUtf8(apoio::segredo("QUIRA_ROLE_PASSWORD")), db::FieldType::String}});
         db::Query q;
         if (const char *m = std::getenv("QUIRA_BENCH_MATERIAL"))
             material = std::atof(m);
@@ -216,19 +219,22 @@ void BM_Pesquisa(benchmark::State &state, bool bruta)
     state.counters["linhas"] = linhas;
 }
 
-// The lookup dialog's opening as it reads its list: the first packet of rows through a
-// cursor (BEGIN READ ONLY, DECLARE, FETCH), the rows read, the cursor's end (ROLLBACK);
-// with range(0) = 1 also the next packet, as a scroll to the end of the first asks.
+// The lookup dialog's list as it reads it: the first packet of rows through a cursor
+// (BEGIN READ ONLY, DECLARE, FETCH), the rows read, the cursor's end (ROLLBACK); with
+// range(1) = 1 also the next packet, as a scroll to the end of the first asks. range(0)
+// is the lookup statement (0: the whole opening, 2: a broad "contains" search).
 void BM_PesquisaEmPacotes(benchmark::State &state)
 {
-    const Instrucao i = pesquisas().front();
+    const Instrucao i = pesquisas().at(std::size_t(state.range(0)));
     int linhas = 0;
     for (auto _ : state) {
         db::Query q;
         q.setPacketRecords(TF_PesquisaGlobal5::LinhasPorPacote);
         q.setSql(i.sql);
+        if (i.parametros)
+            i.parametros(q);
         q.open();
-        if (state.range(0))
+        if (state.range(1))
             q.fetchMore();
         for (int r = 0; r < q.recordCount(); ++r)
             for (int c = 0; c < q.fieldCount(); ++c)
@@ -236,7 +242,7 @@ void BM_PesquisaEmPacotes(benchmark::State &state)
         linhas = q.recordCount();
         q.close();
     }
-    state.SetLabel(state.range(0) ? "pesquisa: abertura e segundo pacote" : "pesquisa: abertura (primeiro pacote)");
+    state.SetLabel(std::string(i.nome) + (state.range(1) ? ", em pacotes, dois" : ", em pacotes, o primeiro"));
     state.counters["linhas"] = linhas;
 }
 
@@ -258,7 +264,7 @@ BENCHMARK_CAPTURE(BM_Verificacao, libpq, true)->Apply([](auto *b) { apoio::porEx
 BENCHMARK(BM_Etapa)->DenseRange(0, 4)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
 BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
-BENCHMARK(BM_PesquisaEmPacotes)->Arg(0)->Arg(1)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
+BENCHMARK(BM_PesquisaEmPacotes)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK_CAPTURE(BM_Pendentes, query, false)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 BENCHMARK_CAPTURE(BM_Pendentes, libpq, true)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 
