@@ -364,9 +364,10 @@ void Query::setPacketRecords(int n)
 
 Result Query::openCursor(Database *d)
 {
-    m_cursorTransaction = !d->inTransaction();
-    if (m_cursorTransaction)
+    if (!d->inTransaction()) {
         d->exec(QStringLiteral("BEGIN READ ONLY"));
+        m_cursorTransaction = true;
+    }
     try {
         d->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n").arg(m_cursorName) + m_parsedText,
                 bindParams(m_paramOrder));

@@ -950,9 +950,11 @@ void DBGrid::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    // Ctrl+End goes to the last row of the whole list, also of one read in packets.
+    // Ctrl+End goes to the last row of the whole list: of a list read in packets the rest
+    // is read first (when that fails, the message is shown and the cursor stays).
     if (e->key() == Qt::Key_End && (e->modifiers() & Qt::ControlModifier)) {
-        if (db::Query *q = dataSet(); q && q->active() && q->canFetchMore() && !guard::run([q] { q->last(); })) {
+        db::Query *q = dataSet();
+        if (q && q->active() && q->canFetchMore() && !guard::run([q] { q->last(); })) {
             e->accept();
             return;
         }
