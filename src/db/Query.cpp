@@ -369,6 +369,11 @@ Result Query::openCursor(Database *d)
         m_cursorTransaction = true;
     }
     try {
+        // The first packet shows at once: by default the planner plans a cursor for a tenth
+        // of its rows, and for a sorted list of thousands that means sorting them all before
+        // the first comes (300 ms for a catalogue of 53 000 materials, against 6 ms).
+        if (m_cursorTransaction)
+            d->exec(QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.01"));
         d->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n").arg(m_cursorName) + m_parsedText,
                 bindParams(m_paramOrder));
         m_cursorOpen = true;
