@@ -58,18 +58,9 @@
     </message>
 </context>
 <context>
-    <name>DBDateEdit</name>
-    <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="409"/>
-        <location filename="../src/framework/DBControls.cpp" line="443"/>
-        <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>&apos;%1&apos; is not a valid date.</translation>
-    </message>
-</context>
-<context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="343"/>
+        <location filename="../src/framework/DBControls.cpp" line="344"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>The pasted text is not a number: the field accepts numbers only.</translation>
     </message>
@@ -77,7 +68,7 @@
 <context>
     <name>DBGrid</name>
     <message>
-        <location filename="../src/framework/DBGrid.cpp" line="936"/>
+        <location filename="../src/framework/DBGrid.cpp" line="938"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
     </message>
@@ -855,123 +846,123 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="270"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
         <source>Filtro</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="271"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
         <source>Critério de Seleção</source>
         <translation>Selection Criteria</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="278"/>
         <source>Operador</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
         <source>Valor</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
         <source>E</source>
         <translation>AND</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
         <source>OU</source>
         <translation>OR</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
         <source>CONTENDO</source>
         <translation>CONTAINING</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
         <source>DENTRO</source>
         <translation>IN</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
         <source>DIFERENTE</source>
         <translation>DIFFERENT</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
         <source>ENTRE</source>
         <translation>BETWEEN</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
         <source>FINALIZADO</source>
         <translation>ENDING</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
         <source>IGUAL</source>
         <translation>EQUAL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
         <source>INICIADO</source>
         <translation>STARTING</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
         <source>MAIOR</source>
         <translation>GREATER</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
         <source>MAIOR IGUAL</source>
         <translation>GREATER EQUAL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
         <source>MENOR</source>
         <translation>LESS</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
         <source>MENOR IGUAL</source>
         <translation>LESS EQUAL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="281"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
         <source>NULO</source>
         <translation>NULL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="483"/>
         <source>Data Inválida!</source>
         <translation>Invalid Date!</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="480"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="483"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="484"/>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="489"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="487"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="492"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>Error in the Selection Criteria!</translation>
     </message>
@@ -1076,42 +1067,42 @@
 <context>
     <name>TF_PesquisaPadrao</name>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="198"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="197"/>
         <source>Pesquisa </source>
         <translation>Search </translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="199"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="198"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="200"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="199"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="201"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="200"/>
         <source>&amp;Tabela</source>
         <translation>&amp;Table</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="202"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="201"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="203"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="202"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="204"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="203"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="205"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="204"/>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>
@@ -1119,42 +1110,42 @@
 <context>
     <name>TF_PesquisaPorColuna</name>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="336"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="335"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Uppercase</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="337"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="336"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lowercase</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="338"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="337"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Exact</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="340"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="339"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="341"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="340"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="349"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="348"/>
         <source>Contendo</source>
         <translation>Contains</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="350"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="349"/>
         <source>Iniciado</source>
         <translation>Starts with</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="351"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="350"/>
         <source>Finalizado</source>
         <translation>Ends with</translation>
     </message>
@@ -2008,11 +1999,16 @@
     </message>
     <message>
         <location filename="../src/db/Error.cpp" line="51"/>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="56"/>
         <source>O texto contém um caractere nulo, que o banco de dados não guarda: retire-o e tente de novo.</source>
         <translation>The text holds a null character, which the database cannot store: remove it and try again.</translation>
     </message>
     <message>
-        <location filename="../src/db/Error.cpp" line="57"/>
+        <location filename="../src/db/Error.cpp" line="62"/>
         <source>O número %1 é grande demais para este campo.</source>
         <translation>The number %1 is too large for this field.</translation>
     </message>

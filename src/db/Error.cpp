@@ -46,6 +46,11 @@ QString numeroInvalido(const QString &valor)
     return QCoreApplication::translate("db::mensagens", "\"%1\" não é um número válido.").arg(valor.left(60));
 }
 
+QString dataInvalida(const QString &valor)
+{
+    return QCoreApplication::translate("db::mensagens", "'%1' não é uma data válida.").arg(valor);
+}
+
 QString caractereNulo()
 {
     return QCoreApplication::translate("db::mensagens",

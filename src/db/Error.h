@@ -48,6 +48,8 @@ QString transacaoExterna();
 QString transacaoDesfeita();
 // A text or value written into a number field that is no number.
 QString numeroInvalido(const QString &valor);
+// A text typed as a date that is no date.
+QString dataInvalida(const QString &valor);
 // A number too large for its column.
 QString numeroGrandeDemais(const QString &valor);
 // A text holding the null character, which the database cannot store.

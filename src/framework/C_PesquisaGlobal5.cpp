@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -406,8 +405,7 @@ QString valorDoTipo(db::FieldType tipo, const QString &valor, QWidget *tela)
         const QDateTime data = db::parseDateTime(v);
         if (data.isValid())
             return db::sqlTextOf(data);
-        UiServices::instance().message(QCoreApplication::translate("DBDateEdit", "'%1' não é uma data válida.").arg(v),
-                                       UiServices::Kind::Warning, tela);
+        UiServices::instance().message(db::mensagens::dataInvalida(v), UiServices::Kind::Warning, tela);
         throw Abort();
     }
     return valor;

@@ -441,7 +441,7 @@ QDate DBDateEdit::checkedDate() const
     if (!date.isValid()) {
         QString typed = shown;
         typed.replace(QLatin1Char('_'), QLatin1Char(' '));
-        throw db::Error(tr("'%1' não é uma data válida.").arg(typed.trimmed()));
+        throw db::Error(db::mensagens::dataInvalida(typed.trimmed()));
     }
     return date;
 }

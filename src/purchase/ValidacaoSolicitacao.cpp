@@ -43,6 +43,12 @@ db::Field &ValidacaoSolicitacao::campo(const char *nome) const { return m_solici
 
 QVariant ValidacaoSolicitacao::valor(const char *nome) const { return campo(nome).value(); }
 
+void ValidacaoSolicitacao::abreDoMaterial(db::Query &q) const
+{
+    numero(q, "material", valor("CODIGO_MATERIAL"));
+    q.open();
+}
+
 void ValidacaoSolicitacao::define(const char *nome, const QVariant &v)
 {
     db::Field *f = m_solicitacao->findField(QLatin1String(nome));
@@ -122,8 +128,7 @@ void ValidacaoSolicitacao::materialBloqueado()
 void ValidacaoSolicitacao::materialPermitido()
 {
     Consulta q(SqlValidacaoSolicitacao::materialPermitido());
-    numero(q, "material", valor("CODIGO_MATERIAL"));
-    q.open();
+    abreDoMaterial(q);
     if (q.isEmpty())
         recusa(tr("Material inexistente ou não permitido!"), Kind::Error, m_entrada->DBEdit13);
     m_familia = q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asString();
@@ -146,8 +151,7 @@ void ValidacaoSolicitacao::recusaGrupoDesativado()
 void ValidacaoSolicitacao::tipoDoMaterial()
 {
     Consulta q(SqlValidacaoSolicitacao::aplicacaoDireta());
-    numero(q, "material", valor("CODIGO_MATERIAL"));
-    q.open();
+    abreDoMaterial(q);
     if (q.fieldByName(QStringLiteral("aplicacao_direta")).asFloat() == 1 && valor("TIPO").toDouble() == 1)
         recusa(tr("Material imcompatível com o tipo de solicitação\rPara o tipo de soliticação:\r1) ESTOQUE: somente serão "
                   "aceitos materiais de estoque\r2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação "
@@ -159,8 +163,7 @@ void ValidacaoSolicitacao::tipoDoMaterial()
 void ValidacaoSolicitacao::unidade()
 {
     Consulta q(SqlValidacaoSolicitacao::unidadePadrao());
-    numero(q, "material", valor("CODIGO_MATERIAL"));
-    q.open();
+    abreDoMaterial(q);
     if (q.isEmpty())
         recusa(tr("ATENÇÃO: Este material não possui uma unidade conversão default !"), Kind::Error, m_entrada->DBEdit13);
     define("CODIGO_UNIDADE_MEDIDA", q.fieldByName(QStringLiteral("unidade_medida")).value());
@@ -170,8 +173,7 @@ void ValidacaoSolicitacao::unidade()
 void ValidacaoSolicitacao::liberacaoCompra()
 {
     Consulta q(SqlValidacaoSolicitacao::liberacaoCompra());
-    numero(q, "material", valor("CODIGO_MATERIAL"));
-    q.open();
+    abreDoMaterial(q);
     m_confirmaCompra = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("CONFIRMA_COMPRA")).asInteger();
     m_dataAprovacao = q.fieldByName(QStringLiteral("Data_Aprovacao")).asDateTime();
     if (q.isEmpty() || q.fieldByName(QStringLiteral("Data_visto")).isNull())
@@ -187,8 +189,7 @@ void ValidacaoSolicitacao::liberacaoCompra()
 void ValidacaoSolicitacao::grupoAtivo()
 {
     Consulta q(SqlValidacaoSolicitacao::grupoAtivo());
-    numero(q, "material", valor("CODIGO_MATERIAL"));
-    q.open();
+    abreDoMaterial(q);
     if (q.isEmpty())
         recusaGrupoDesativado();
 }

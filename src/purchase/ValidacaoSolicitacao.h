@@ -53,6 +53,8 @@ public:
 private:
     db::Field &campo(const char *nome) const;
     QVariant valor(const char *nome) const;
+    // Opens a step's query on the request's material (its parameter "material").
+    void abreDoMaterial(db::Query &q) const;
     // A field written when its value differs from what it holds.
     void define(const char *nome, const QVariant &v);
     // The refusal of a check: the message of its kind, the focus, silence.
