@@ -406,7 +406,9 @@ void tst_Filtro::barraComStringsNaoPadronizadas()
     QVERIFY(filtra(tela, {{"E", "descricao", "IGUAL", "PASTA C:\\TEMP", ""}}));
     QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
     QCOMPARE(codigos(*tela.MainTable), QList<int>{4});
-    QCOMPARE(f.database.scalarAsHost(QStringLiteral("show standard_conforming_strings")), QStringLiteral("on"));
+    // Back in the event loop, the host has its own setting again.
+    QCoreApplication::processEvents();
+    QCOMPARE(f.database.scalarAsHost(QStringLiteral("show standard_conforming_strings")), QStringLiteral("off"));
 }
 
 void tst_Filtro::filtroSubstituidoOrdemEParametrosMantidos()

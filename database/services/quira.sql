@@ -26,6 +26,17 @@ begin
 end
 $$;
 
+-- The ERP's time zone: that of the server when the database was loaded, whatever zone
+-- a session chose for itself (a client's connection options, PGTZ, SET). The ERP's
+-- clock, localtimestamp, is read in it.
+create function quira.fuso_horario() returns text
+  language sql stable
+  set search_path = pg_catalog, pg_temp
+  set timezone from current
+as $$
+  select current_setting('TimeZone')
+$$;
+
 -- Replaces "SET ROLE <role> IDENTIFIED BY <password>": checks the password of an
 -- application role against its stored hash and enables the role for this database
 -- session only. The logins hold the role's grants, but every table of the ERP lets

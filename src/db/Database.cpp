@@ -5,7 +5,9 @@
 #include "StatementLog.h"
 #include "Values.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QTimer>
 #include <cmath>
 #include <libpq-fe.h>
 
@@ -124,18 +126,22 @@ void Database::attach(PGconn *handle)
     if (PQstatus(handle) != CONNECTION_OK)
         throw Error(QStringLiteral("Invalid database handle: the connection is not open (%1)")
                         .arg(connectionError(handle)));
+    if (handle == m_conn && !m_ownsHandle)
+        return;
     close();
     m_conn = handle;
     m_ownsHandle = false;
-    m_ownsTransaction = false;
+    m_transaction = TxKind::None;
     m_onCommit.clear();
+    // A failed transaction of the host takes no statement: the time zone is read at the
+    // module's first statement instead.
+    if (PQtransactionStatus(handle) == PQTRANS_INERROR)
+        return;
     try {
-        applyTimeouts();
+        readTimeZone();
     } catch (...) {
-        // A handle that cannot take the module's settings (its server gone) is not kept:
-        // the host may free it.
-        m_conn = nullptr;
-        m_timeoutsApplied = false;
+        // A handle whose server is gone is not kept: the host may free it.
+        forgetConnection();
         throw;
     }
 }
@@ -150,53 +156,187 @@ void Database::detach()
         try {
             // A transaction the module began (a guard still open while the module goes)
             // does not stay open on the host's connection.
-            if (m_ownsTransaction && inTransaction())
-                exec(QStringLiteral("ROLLBACK"));
-            restoreTimeouts();
+            if (m_transaction != TxKind::None && inTransaction())
+                send(QStringLiteral("ROLLBACK"), {}, 0);
+            m_transaction = TxKind::None;
+            if (PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+                restoreHostSettings();
         } catch (const Error &) {
             // A connection that cannot take a statement any more keeps what it had.
         }
     }
+    forgetConnection();
+}
+
+void Database::release() noexcept { forgetConnection(); }
+
+void Database::forgetConnection() noexcept
+{
     m_conn = nullptr;
     m_ownsHandle = false;
-    m_ownsTransaction = false;
-    m_timeoutsApplied = false;
+    m_transaction = TxKind::None;
+    m_pinned.clear();
     m_onCommit.clear();
 }
+
+// ---- The module's session settings ----
+//
+// The module writes and reads its statements for one set of session settings, and the
+// host's connection may carry others. So before each of its statements the module makes
+// sure the connection has what it needs, and gives the host's values back as soon as
+// control returns to the event loop, where the host's own code runs:
+//  - the settings the server reports to libpq with every change (parameter status) are
+//    compared with what the module needs at no cost, and set only when they differ:
+//      standard_conforming_strings on: a backslash in a quoted literal is an ordinary
+//        character, as the literals the module writes into a statement expect;
+//      client_encoding UTF8: texts go and come as UTF-8;
+//      DateStyle ISO: dates and times come as yyyy-mm-dd hh:mm:ss (the order in which
+//        the server reads dates stays the host's: the module sends them in ISO form or
+//        through TO_DATE with a format);
+//      TimeZone the database's own (setTimeZoneQuery): localtimestamp, the ERP's
+//        clock, is the database's time whatever zone the host chose for its session;
+//  - lock_timeout and statement_timeout, which the server does not report, are the
+//    module's own limits: set, with the host's values read in the same statement, at
+//    the first statement after each return to the event loop.
+// Nothing else of the session reaches what the module reads or stores: bytea comes
+// in hex or escape form alike, the module reads no interval or floating-point column,
+// every name it uses is qualified by its schema, and its transactions say their
+// isolation level. Inside a transaction of the module's own nothing is given back (its
+// rollback would undo it); it is given back when the transaction ends.
+
+namespace {
+QString timeoutText(int ms) { return QString::number(ms) + QStringLiteral("ms"); }
+
+// Whether a reported setting's value is what the module needs.
+bool satisfies(const QByteArray &name, const QByteArray &current, const QByteArray &wanted)
+{
+    if (name == "DateStyle")
+        return current.startsWith(wanted);
+    return current == wanted;
+}
+} // namespace
 
 void Database::setTimeouts(int lockMs, int statementMs)
 {
     m_lockTimeoutMs = qMax(0, lockMs);
     m_statementTimeoutMs = qMax(0, statementMs);
-    if (m_conn)
-        applyTimeouts();
-}
-
-void Database::applyTimeouts()
-{
-    // A failed transaction of the host takes no statement; the limits wait for the next
-    // attachment.
-    if (!m_conn || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
-        return;
-    if (!m_timeoutsApplied && !m_ownsHandle) {
-        Result r = exec(QStringLiteral("SELECT current_setting('lock_timeout'), current_setting('statement_timeout')"));
-        m_hostLockTimeout = QByteArray(PQgetvalue(r.get(), 0, 0));
-        m_hostStatementTimeout = QByteArray(PQgetvalue(r.get(), 0, 1));
+    // Limits already on the connection for the module's work change at once; the host's
+    // values stay to be given back.
+    bool pinned = false;
+    for (Pinned &p : m_pinned) {
+        if (p.name == "lock_timeout")
+            p.moduleValue = timeoutText(m_lockTimeoutMs).toUtf8();
+        else if (p.name == "statement_timeout")
+            p.moduleValue = timeoutText(m_statementTimeoutMs).toUtf8();
+        else
+            continue;
+        pinned = true;
     }
-    exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false), set_config('statement_timeout', $2, false)"),
-         {{QString::number(m_lockTimeoutMs) + QStringLiteral("ms"), FieldType::String},
-          {QString::number(m_statementTimeoutMs) + QStringLiteral("ms"), FieldType::String}});
-    m_timeoutsApplied = true;
+    if (pinned && m_conn && PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+        send(QStringLiteral("SELECT set_config('lock_timeout', $1, false), set_config('statement_timeout', $2, false)"),
+             {{timeoutText(m_lockTimeoutMs), FieldType::String}, {timeoutText(m_statementTimeoutMs), FieldType::String}},
+             0);
 }
 
-void Database::restoreTimeouts()
+void Database::readTimeZone()
 {
-    if (!m_timeoutsApplied || !m_conn || PQstatus(m_conn) != CONNECTION_OK
-        || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+    Result r = send(m_timeZoneQuery, {}, 0);
+    m_timeZone = r.rows() == 1 ? QByteArray(PQgetvalue(r.get(), 0, 0)) : QByteArray();
+}
+
+void Database::pinSession()
+{
+    if (m_timeZone.isEmpty())
+        readTimeZone();
+    const std::pair<QByteArray, QByteArray> reported[] = {
+        {"standard_conforming_strings", "on"},
+        {"client_encoding", "UTF8"},
+        {"DateStyle", "ISO"},
+        {"TimeZone", m_timeZone},
+    };
+    QStringList targets;
+    std::vector<BoundValue> params;
+    auto bound = [&params](const QByteArray &v) {
+        params.push_back({QString::fromUtf8(v), FieldType::String});
+        return QStringLiteral("$%1").arg(params.size());
+    };
+    std::vector<Pinned> added;
+    const bool timeouts = std::none_of(m_pinned.begin(), m_pinned.end(), [](const Pinned &p) { return !p.reported; });
+    if (timeouts) {
+        // Read before they are set: a select list is computed from left to right.
+        targets << QStringLiteral("current_setting('lock_timeout')") << QStringLiteral("current_setting('statement_timeout')");
+        for (const auto &[name, value] : {std::pair<QByteArray, int>{"lock_timeout", m_lockTimeoutMs},
+                                          std::pair<QByteArray, int>{"statement_timeout", m_statementTimeoutMs}}) {
+            const QByteArray text = timeoutText(value).toUtf8();
+            targets << QStringLiteral("set_config('%1', %2, false)").arg(QString::fromLatin1(name), bound(text));
+            added.push_back({name, {}, text, false});
+        }
+    }
+    for (const auto &[name, wanted] : reported) {
+        const QByteArray current = PQparameterStatus(m_conn, name.constData());
+        if (wanted.isEmpty() || satisfies(name, current, wanted))
+            continue;
+        auto it = std::find_if(m_pinned.begin(), m_pinned.end(), [&](const Pinned &p) { return p.name == name; });
+        if (it != m_pinned.end())
+            it->hostValue = current; // the host set its own value since: that one goes back
+        else
+            added.push_back({name, current, wanted, true});
+        targets << QStringLiteral("set_config('%1', %2, false)").arg(QString::fromLatin1(name), bound(wanted));
+    }
+    if (targets.isEmpty())
         return;
-    exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false), set_config('statement_timeout', $2, false)"),
-         {{QString::fromUtf8(m_hostLockTimeout), FieldType::String},
-          {QString::fromUtf8(m_hostStatementTimeout), FieldType::String}});
+    Result r = send(QStringLiteral("SELECT ") + targets.join(QStringLiteral(", ")), params, 0);
+    if (timeouts) {
+        added[0].hostValue = QByteArray(PQgetvalue(r.get(), 0, 0));
+        added[1].hostValue = QByteArray(PQgetvalue(r.get(), 0, 1));
+    }
+    m_pinned.insert(m_pinned.end(), added.begin(), added.end());
+    scheduleGiveBack();
+}
+
+void Database::scheduleGiveBack(int delayMs)
+{
+    // A connection of the module's own keeps the module's settings; without an event
+    // loop they go back when the connection is let go.
+    if (m_ownsHandle || m_giveBackScheduled || m_pinned.empty() || !QCoreApplication::instance())
+        return;
+    m_giveBackScheduled = true;
+    QTimer::singleShot(delayMs, this, [this] {
+        m_giveBackScheduled = false;
+        giveBackSession();
+    });
+}
+
+void Database::giveBackSession()
+{
+    if (m_pinned.empty() || !m_conn || m_ownsHandle || PQstatus(m_conn) != CONNECTION_OK)
+        return;
+    if (m_transaction != TxKind::None && inTransaction())
+        return; // at the end of the module's transaction
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
+        // Inside a transaction of the host's, whose end could undo what is set in it:
+        // once it is over.
+        scheduleGiveBack(200);
+        return;
+    }
+    restoreHostSettings();
+}
+
+void Database::restoreHostSettings()
+{
+    QStringList targets;
+    std::vector<BoundValue> params;
+    for (const Pinned &p : m_pinned) {
+        // A reported setting the host changed since keeps the host's new value.
+        if (p.reported && !satisfies(p.name, PQparameterStatus(m_conn, p.name.constData()), p.moduleValue))
+            continue;
+        params.push_back({QString::fromUtf8(p.name), FieldType::String});
+        params.push_back({QString::fromUtf8(p.hostValue), FieldType::String});
+        targets << QStringLiteral("set_config($%1, $%2, false)").arg(params.size() - 1).arg(params.size());
+    }
+    m_pinned.clear();
+    if (!targets.isEmpty())
+        send(QStringLiteral("SELECT ") + targets.join(QStringLiteral(", ")), params, 0);
 }
 
 void Database::open()
@@ -231,7 +371,7 @@ void Database::open()
     }
     m_conn = c;
     m_ownsHandle = true;
-    m_ownsTransaction = false;
+    m_transaction = TxKind::None;
     m_onCommit.clear();
     if (afterConnect) {
         try {
@@ -241,7 +381,6 @@ void Database::open()
             throw;
         }
     }
-    applyTimeouts();
 }
 
 void Database::close()
@@ -264,33 +403,50 @@ bool Database::inTransaction() const
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
 
-void Database::requireStandardStrings()
-{
-    ensureConnected();
-    const char *on = PQparameterStatus(m_conn, "standard_conforming_strings");
-    if (on && qstrcmp(on, "on") == 0)
-        return;
-    exec(QStringLiteral("SET standard_conforming_strings = on"));
-}
-
 void Database::startTransaction()
 {
     ensureConnected();
     if (inTransaction())
         throw Error(QStringLiteral("A transaction is already active"));
-    exec(QStringLiteral("BEGIN"));
-    m_ownsTransaction = true;
+    // A session whose transactions are read only by default takes no save; the server
+    // would refuse its first write anyway, after the user's work was checked.
+    for (const char *setting : {"default_transaction_read_only", "in_hot_standby"})
+        if (qstrcmp(PQparameterStatus(m_conn, setting), "on") == 0)
+            throw UserError(mensagens::sessaoSomenteLeitura(),
+                            QStringLiteral("The session's %1 is on").arg(QString::fromLatin1(setting)), QStringLiteral("25006"));
+    exec(QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED"));
+    m_transaction = TxKind::Write;
     m_onCommit.clear();
+}
+
+void Database::startReadOnly()
+{
+    ensureConnected();
+    if (inTransaction())
+        throw Error(QStringLiteral("A transaction is already active"));
+    exec(QStringLiteral("BEGIN READ ONLY ISOLATION LEVEL READ COMMITTED"));
+    m_transaction = TxKind::ReadOnly;
+}
+
+void Database::endReadOnly()
+{
+    if (m_transaction != TxKind::ReadOnly)
+        return;
+    m_transaction = TxKind::None;
+    if (inTransaction())
+        exec(QStringLiteral("ROLLBACK")); // wrote nothing: its cursors close with it
+    scheduleGiveBack();
 }
 
 void Database::commit()
 {
     if (!inTransaction())
         return;
-    m_ownsTransaction = false;
+    m_transaction = TxKind::None;
     std::vector<std::function<void()>> actions;
     actions.swap(m_onCommit);
     Result r = exec(QStringLiteral("COMMIT"));
+    scheduleGiveBack();
     // A transaction that had failed ends with ROLLBACK, whatever was asked.
     if (QByteArray(PQcmdStatus(r.get())) != "COMMIT")
         throw UserError(mensagens::transacaoDesfeita(),
@@ -301,11 +457,12 @@ void Database::commit()
 
 void Database::rollback()
 {
-    m_ownsTransaction = false;
+    m_transaction = TxKind::None;
     m_onCommit.clear();
     if (!inTransaction())
         return;
     exec(QStringLiteral("ROLLBACK"));
+    scheduleGiveBack();
 }
 
 void Database::whenCommitted(std::function<void()> action)
@@ -340,8 +497,14 @@ Result Database::execBinary(const QString &sql, const std::vector<BoundValue> &p
 Result Database::run(const QString &sql, const std::vector<BoundValue> &params, int resultFormat)
 {
     ensureConnected();
+    pinSession();
     if (const StatementObserver &observer = statementObserver())
         observer(*this, sql, params);
+    return send(sql, params, resultFormat);
+}
+
+Result Database::send(const QString &sql, const std::vector<BoundValue> &params, int resultFormat)
+{
     const int n = int(params.size());
     std::vector<Oid> types(n);
     std::vector<QByteArray> data(n);
@@ -395,7 +558,8 @@ void Database::fail(const Result &r)
     const bool encerrada = state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01")
         || state == QLatin1String("57P02") || state == QLatin1String("57P03");
     if (PQstatus(m_conn) != CONNECTION_OK || encerrada) {
-        m_ownsTransaction = false;
+        m_transaction = TxKind::None;
+        m_pinned.clear();
         m_onCommit.clear();
         throw UserError(mensagens::conexaoPerdida(), msg, state);
     }
@@ -405,6 +569,8 @@ void Database::fail(const Result &r)
         throw UserError(mensagens::registroBloqueado(), msg, state);
     if (state == QLatin1String("57014"))
         throw UserError(mensagens::tempoEsgotado(), msg, state);
+    if (state == QLatin1String("25006"))
+        throw UserError(mensagens::sessaoSomenteLeitura(), msg, state);
     throw Error(msg, state);
 }
 

@@ -69,7 +69,12 @@ public:
     // Takes over an open connection handle: no login, no afterConnect. The handle
     // stays the host's; close() and detach() never close it.
     void attach(PGconn *handle);
+    // Gives the connection back as the host handed it over: a transaction the module
+    // left open is rolled back and the host's session settings are restored.
     void detach();
+    // Lets the connection go without a statement: for a host that quits without
+    // taking its connection back (it may be closed already).
+    void release() noexcept;
     PGconn *handle() const { return m_conn; }
     bool connected() const { return m_conn != nullptr; }
 
@@ -85,30 +90,45 @@ public:
 
     // Transactions. Outside a transaction every statement commits on its own.
     // inTransaction() is the connection's real state (an open or failed transaction,
-    // whoever began it); ownsTransaction() whether the module began it.
+    // whoever began it); ownsTransaction() whether the module began it for a save.
+    // The module's transactions are READ COMMITTED whatever the session's default.
+    // A session whose transactions are read only by default (the host's setting, or a
+    // standby server) cannot take a save: startTransaction refuses it with a message
+    // saying what the host must change.
     void startTransaction();
     // Commits; a COMMIT the server answers with ROLLBACK (the transaction had failed)
     // is a failure. The actions registered with whenCommitted run after it.
     void commit();
     void rollback();
     bool inTransaction() const;
-    bool ownsTransaction() const { return m_ownsTransaction && inTransaction(); }
+    bool ownsTransaction() const { return m_transaction == TxKind::Write && inTransaction(); }
+    // A read-only transaction of the module's own, for a cursor that reads a list in
+    // packets; endReadOnly() rolls it back (it wrote nothing).
+    void startReadOnly();
+    void endReadOnly();
     // Runs `action` once the module's current transaction is committed; dropped when
     // it is rolled back. Outside a transaction it runs at once.
     void whenCommitted(std::function<void()> action);
 
-    // Limits on waiting, in milliseconds (0: none), set on the connection while the
-    // module works on it: how long a statement waits for a row another session holds
-    // locked, and how long a statement may run. Their errors reach the user as
-    // messages saying what happened.
+    // Limits on waiting, in milliseconds (0: none), that hold for the module's
+    // statements: how long a statement waits for a row another session holds locked,
+    // and how long a statement may run. Their errors reach the user as messages saying
+    // what happened.
     void setTimeouts(int lockMs, int statementMs);
+    // The statement that names the database's own time zone, in which the module reads
+    // the server's clock (localtimestamp) whatever zone the host's session chose. By
+    // default the session's zone as it connected.
+    void setTimeZoneQuery(const QString &sql) { m_timeZoneQuery = sql; m_timeZone.clear(); }
+
+    // The session settings the module reads and writes by (see Database.cpp): set
+    // before the module's first statement on a connection whose settings differ, and
+    // given back to the host when control returns to the event loop. True while the
+    // module's settings are on the connection.
+    bool sessionPinned() const { return !m_pinned.empty(); }
+    // Gives the host its settings back now, if the connection can take a statement.
+    void giveBackSession();
 
     void closeDataSets();
-
-    // Makes the session read '...' literals the SQL-standard way, a backslash being an
-    // ordinary character (standard_conforming_strings on), as every literal that the
-    // module writes into a statement expects. Throws db::Error.
-    void requireStandardStrings();
 
     // Runs one statement with positional parameters ($1, ...); throws db::Error.
     Result exec(const QString &sql, const std::vector<BoundValue> &params = {});
@@ -121,22 +141,35 @@ public:
     void unregisterDataSet(Query *q);
 
 private:
+    enum class TxKind { None, Write, ReadOnly };
+    // One session setting the module has changed, and the host's value to give back.
+    struct Pinned {
+        QByteArray name;
+        QByteArray hostValue;
+        QByteArray moduleValue;
+        bool reported; // the server tells every change of it (libpq's parameter status)
+    };
     void ensureConnected();
-    void applyTimeouts();
-    void restoreTimeouts();
+    void pinSession();
+    void readTimeZone();
+    void restoreHostSettings();
+    void scheduleGiveBack(int delayMs = 0);
+    void forgetConnection() noexcept;
     [[noreturn]] void fail(const Result &r);
     Result run(const QString &sql, const std::vector<BoundValue> &params, int resultFormat);
+    Result send(const QString &sql, const std::vector<BoundValue> &params, int resultFormat);
     QString m_alias;
     QStringList m_params;
     PGconn *m_conn = nullptr;
     bool m_ownsHandle = false;
-    bool m_ownsTransaction = false;
+    TxKind m_transaction = TxKind::None;
     std::vector<std::function<void()>> m_onCommit;
     int m_lockTimeoutMs = 0;
     int m_statementTimeoutMs = 0;
-    // The host's own settings of an adopted connection, given back when it is let go.
-    QByteArray m_hostLockTimeout, m_hostStatementTimeout;
-    bool m_timeoutsApplied = false;
+    QString m_timeZoneQuery = QStringLiteral("SELECT reset_val FROM pg_catalog.pg_settings WHERE name = 'TimeZone'");
+    QByteArray m_timeZone;          // the database's own
+    std::vector<Pinned> m_pinned;   // what the module's settings replaced
+    bool m_giveBackScheduled = false;
     QList<QPointer<Query>> m_dataSets;
 };
 

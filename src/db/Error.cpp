@@ -57,6 +57,14 @@ QString caractereNulo()
                                        "O texto contém um caractere nulo, que o banco de dados não guarda: retire-o e tente de novo.");
 }
 
+QString sessaoSomenteLeitura()
+{
+    return QCoreApplication::translate(
+        "db::mensagens",
+        "Não é possível gravar: a conexão do sistema com o banco de dados está somente para leitura "
+        "(default_transaction_read_only). O sistema precisa abrir a conexão permitindo gravações.");
+}
+
 QString numeroGrandeDemais(const QString &valor)
 {
     return QCoreApplication::translate("db::mensagens", "O número %1 é grande demais para este campo.")

@@ -54,6 +54,8 @@ QString dataInvalida(const QString &valor);
 QString numeroGrandeDemais(const QString &valor);
 // A text holding the null character, which the database cannot store.
 QString caractereNulo();
+// A save on a session whose transactions are read only (the host's setting).
+QString sessaoSomenteLeitura();
 } // namespace mensagens
 
 } // namespace db

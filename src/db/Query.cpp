@@ -365,7 +365,7 @@ void Query::setPacketRecords(int n)
 Result Query::openCursor(Database *d)
 {
     if (!d->inTransaction()) {
-        d->exec(QStringLiteral("BEGIN READ ONLY"));
+        d->startReadOnly();
         m_cursorTransaction = true;
     }
     try {
@@ -432,7 +432,7 @@ void Query::endCursor() noexcept
     // reports the state of the connection.
     try {
         if (transaction)
-            d->exec(QStringLiteral("ROLLBACK")); // read only: closes the cursor, writes nothing
+            d->endReadOnly(); // closes the cursor, writes nothing
         else if (cursor && d->inTransaction())
             d->exec(QStringLiteral("CLOSE %1").arg(m_cursorName));
     } catch (const std::exception &) {

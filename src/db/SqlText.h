@@ -22,8 +22,8 @@ bool isBlankStatement(const QString &sql);
 QString quoteIdentifier(const QString &name);
 
 // Quotes a text as an SQL string literal: inside single quotes, an inner single quote
-// doubled. Read as written only with standard_conforming_strings on
-// (Database::requireStandardStrings), where a backslash is an ordinary character.
+// doubled. Read as written only with standard_conforming_strings on, where a backslash
+// is an ordinary character: the module's statements always run so (Database.cpp).
 QString quoteLiteral(const QString &text);
 
 // True for a plain identifier, optionally schema-qualified (letters, digits, '_', '$',

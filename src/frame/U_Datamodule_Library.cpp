@@ -31,6 +31,7 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     // A settings file that others may read is refused before the module logs in with it.
     Database1->beforeConnect = [](db::Database &) { ModuleSettings::load(); };
     Database1->afterConnect = [this](db::Database &) { Database1AfterConnect(); };
+    Database1->setTimeZoneQuery(QStringLiteral("SELECT quira.fuso_horario()"));
     // No row held by another session freezes the host: a few seconds' wait for a lock,
     // and a limit on any statement.
     const ModuleSettings s = configuracao();

@@ -470,9 +470,6 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
 
     const int criterios = Q_Criterio->recordCount();
     try {
-        db::Database *banco = db::Database::find(m_tabela);
-        if (banco && criterios > 0)
-            banco->requireStandardStrings();
         for (int i = 0; i < criterios; ++i) {
             Q_Criterio->moveTo(i);
             if (i == 0)
