@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <dlfcn.h>
 #include <libpq-fe.h>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -22,6 +24,12 @@ private slots:
     void hostCallingOrder();
     void carelessHost_data();
     void carelessHost();
+    void exitPaths_data();
+    void exitPaths();
+
+private:
+    // Runs the test program again as the host of `caso` and checks how it ended.
+    void rodaHospedeiro(const QString &caso, const QStringList &esperado);
 };
 
 static QString libraryPath() { return qEnvironmentVariable("COMPRAS_LIBRARY"); }
@@ -102,6 +110,39 @@ void tst_Exports::carelessHost()
 {
     QFETCH(QString, caso);
     QFETCH(QStringList, esperado);
+    rodaHospedeiro(caso, esperado);
+}
+
+// The ways a host ends with the module's screens open, each in a process of its own:
+// exit status 0, nothing from the sanitizers, and the host's connection idle and usable
+// wherever the host still has it.
+void tst_Exports::exitPaths_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QStringList>("esperado");
+    const QString ociosa = QStringLiteral("conexão ociosa e utilizável");
+    QTest::newRow("LibExit with the list open, then quit") << "libexit-tela-aberta" << QStringList{"tela aberta", ociosa};
+    QTest::newRow("LibExit from a timer under a modal screen")
+        << "libexit-sob-modal" << QStringList{"LibExit chamado", "modal: F_SolicitacaoCompraLote", "libexit concluído", ociosa};
+    QTest::newRow("LibExit while the lookup reads in packets")
+        << "libexit-pesquisa-em-pacotes"
+        << QStringList{"pesquisa em pacotes", "LibExit chamado", "modal: F_PesquisaGlobal5", "libexit concluído", ociosa};
+    QTest::newRow("quit without LibExit, list open") << "sai-sem-libexit" << QStringList{"tela aberta", ociosa};
+    QTest::newRow("quit from the event loop without LibExit")
+        << "sai-do-laco-sem-libexit" << QStringList{"tela aberta", "laço encerrado", ociosa};
+    QTest::newRow("dlclose after LibExit, list open")
+        << "descarrega-depois-do-libexit" << QStringList{"tela aberta", "descarregada", ociosa};
+}
+
+void tst_Exports::exitPaths()
+{
+    QFETCH(QString, caso);
+    QFETCH(QStringList, esperado);
+    rodaHospedeiro(caso, esperado);
+}
+
+void tst_Exports::rodaHospedeiro(const QString &caso, const QStringList &esperado)
+{
     QProcess host;
     host.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hospedeiro"), caso});
     QVERIFY(host.waitForFinished(240000));
@@ -150,19 +191,28 @@ struct Biblioteca {
     }
 };
 
-// Whatever modal window the module shows is closed as a user would, and named.
+// Whatever modal window the module shows is closed as a user would, and named: a
+// question whether to save is answered no.
 struct FechaModais {
     QTimer timer;
     FechaModais()
     {
         QObject::connect(&timer, &QTimer::timeout, [] {
-            if (QWidget *m = QApplication::activeModalWidget()) {
-                diz(QStringLiteral("modal: ") + m->objectName());
-                if (auto *d = qobject_cast<QDialog *>(m))
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            const auto *caixa = qobject_cast<QMessageBox *>(m);
+            diz(QStringLiteral("modal: ") + m->objectName() + (caixa ? QStringLiteral("«%1»").arg(caixa->text()) : QString()));
+            // Closed from the event loop, not from this timer: a question the closing
+            // asks runs its own loop, in which this timer would not fire again.
+            QMetaObject::invokeMethod(m, [m] {
+                if (auto *pergunta = qobject_cast<QMessageBox *>(m); pergunta && pergunta->button(QMessageBox::No))
+                    pergunta->button(QMessageBox::No)->click();
+                else if (auto *d = qobject_cast<QDialog *>(m))
                     d->reject();
                 else
                     m->close();
-            }
+            }, Qt::QueuedConnection);
         });
         timer.start(50);
     }
@@ -212,6 +262,45 @@ void hospedeiroTrabalha()
 void terminaConexao(const TestDatabase &db, PGconn *c)
 {
     TestDatabase::execOn(db.superuser(), QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(c)));
+}
+
+// The host's connection after the module is done with it: no transaction left open,
+// and a statement of the host's own runs on it.
+void verificaConexao(PGconn *c)
+{
+    if (PQtransactionStatus(c) != PQTRANS_IDLE)
+        throw std::runtime_error("the host's connection was left inside a transaction");
+    PGresult *r = PQexec(c, "select 1");
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    if (!ok || PQtransactionStatus(c) != PQTRANS_IDLE)
+        throw std::runtime_error("the host's connection does not take a statement");
+    diz(QStringLiteral("conexão ociosa e utilizável"));
+}
+
+// The batch list opened modeless by the host.
+QWidget *abreLista(Biblioteca &b)
+{
+    b.opener(0, false);
+    QWidget *tela = telaDoLote();
+    if (!tela)
+        throw std::runtime_error("the opener showed no batch screen");
+    QCoreApplication::processEvents();
+    diz(QStringLiteral("tela aberta"));
+    return tela;
+}
+
+// At `ms` from now, in the host's event loop (a modal window of the module's running
+// it), `passo` runs.
+void depois(int ms, std::function<void()> passo)
+{
+    QTimer::singleShot(ms, qApp, [passo = std::move(passo)] {
+        try {
+            passo();
+        } catch (const std::exception &e) {
+            diz(QStringLiteral("step failed: ") + QString::fromUtf8(e.what()));
+        }
+    });
 }
 
 [[noreturn]] void lancaNaMensagem(QtMsgType, const QMessageLogContext &, const QString &)
@@ -347,6 +436,100 @@ int caso(const QString &nome, int argc, char **argv)
         b.libExit();
         b.descarrega();
         PQfinish(nova);
+    } else if (nome == QLatin1String("libexit-tela-aberta")) {
+        TestDatabase db;
+        {
+            QApplication app(argc, argv);
+            b.carrega();
+            b.dbSync(0, db.handle(), 0);
+            abreLista(b);
+            b.libExit();
+            verificaConexao(db.handle());
+        }
+        verificaConexao(db.handle());
+    } else if (nome == QLatin1String("libexit-sob-modal")) {
+        QApplication app(argc, argv);
+        TestDatabase db;
+        b.carrega();
+        b.dbSync(0, db.handle(), 0);
+        depois(100, [&] {
+            b.libExit();
+            diz(QStringLiteral("LibExit chamado"));
+        });
+        std::unique_ptr<FechaModais> modais;
+        depois(300, [&] { modais = std::make_unique<FechaModais>(); });
+        b.opener(0, true);
+        diz(QStringLiteral("libexit concluído"));
+        modais.reset();
+        b.opener(0, false);
+        if (telaDoLote())
+            throw std::runtime_error("a screen opened after LibExit");
+        verificaConexao(db.handle());
+    } else if (nome == QLatin1String("libexit-pesquisa-em-pacotes")) {
+        QApplication app(argc, argv);
+        TestDatabase db;
+        // More employees than one packet of the lookup.
+        db.exec(QStringLiteral("insert into quira_rh.funcionario (codigo_funcionario, nome)"
+                               " select 900000 + n, 'FUNCIONÁRIO ' || n from generate_series(1, 450) n"));
+        b.carrega();
+        b.dbSync(0, db.handle(), 0);
+        QWidget *lista = abreLista(b);
+        std::unique_ptr<FechaModais> modais;
+        depois(200, [&] {
+            QWidget *detalhe = QApplication::activeModalWidget();
+            auto *busca = detalhe ? detalhe->findChild<QAbstractButton *>(QStringLiteral("btnPesquisaSolicitante")) : nullptr;
+            if (!busca)
+                throw std::runtime_error("no batch detail with its employee lookup");
+            busca->click();
+        });
+        depois(400, [&] {
+            QWidget *pesquisa = QApplication::activeModalWidget();
+            auto *q = pesquisa ? pesquisa->findChild<QObject *>(QStringLiteral("Query")) : nullptr;
+            if (!q || pesquisa->objectName() != QLatin1String("F_PesquisaGlobal5")
+                || PQtransactionStatus(db.handle()) != PQTRANS_INTRANS)
+                throw std::runtime_error("the lookup is not reading in packets");
+            diz(QStringLiteral("pesquisa em pacotes"));
+            b.libExit();
+            diz(QStringLiteral("LibExit chamado"));
+        });
+        depois(600, [&] { modais = std::make_unique<FechaModais>(); });
+        if (auto *novo = lista->findChild<QAbstractButton *>(QStringLiteral("B_Novo")))
+            novo->click();
+        diz(QStringLiteral("libexit concluído"));
+        modais.reset();
+        QCoreApplication::processEvents();
+        verificaConexao(db.handle());
+    } else if (nome == QLatin1String("sai-sem-libexit")) {
+        TestDatabase db;
+        {
+            QApplication app(argc, argv);
+            b.carrega();
+            b.dbSync(0, db.handle(), 0);
+            abreLista(b);
+        }
+        verificaConexao(db.handle());
+    } else if (nome == QLatin1String("sai-do-laco-sem-libexit")) {
+        TestDatabase db;
+        {
+            QApplication app(argc, argv);
+            b.carrega();
+            b.dbSync(0, db.handle(), 0);
+            abreLista(b);
+            QTimer::singleShot(100, &app, &QCoreApplication::quit);
+            app.exec();
+            diz(QStringLiteral("laço encerrado"));
+        }
+        verificaConexao(db.handle());
+    } else if (nome == QLatin1String("descarrega-depois-do-libexit")) {
+        QApplication app(argc, argv);
+        TestDatabase db;
+        b.carrega();
+        b.dbSync(0, db.handle(), 0);
+        abreLista(b);
+        b.libExit();
+        b.descarrega();
+        hospedeiroTrabalha();
+        verificaConexao(db.handle());
     } else {
         diz(QStringLiteral("no such case: ") + nome);
         return 2;

@@ -43,6 +43,12 @@ void Module::destroy()
     delete instancePtr().data();
 }
 
+namespace {
+// Qt runs it first thing when the host's application object is destroyed, while
+// widgets, fonts and style still stand.
+void moduloSaiComAAplicacao() { Module::destroy(); }
+} // namespace
+
 Module::Module(QObject *owner) : QObject(owner), m_factory(createSolicitacaoCompraLote)
 {
     setObjectName(QStringLiteral("ModuleApplication"));
@@ -50,7 +56,14 @@ Module::Module(QObject *owner) : QObject(owner), m_factory(createSolicitacaoComp
 
 Module::~Module()
 {
-    // Whatever is still alive goes with the application object.
+    qRemovePostRoutine(moduloSaiComAAplicacao);
+    // Without LibExit the host may have closed its connection already: from here on
+    // nothing is sent on it. Then every window goes, the screens the user left open
+    // with the lookup and error dialogs and the data module; each screen tears itself
+    // down before its children go. (At the library's unload, only what start-up made
+    // before the library's other statics is touched here: they are destroyed first.)
+    if (DataModule)
+        DataModule->Database1->release();
     Ambiente::setJanela({});
     Ambiente::setRelogio({});
     delete m_window;
@@ -71,6 +84,10 @@ void Module::startUp()
 {
     if (m_started)
         return;
+    if (!m_postRoutine) {
+        qAddPostRoutine(moduloSaiComAAplicacao);
+        m_postRoutine = true;
+    }
     // The lookup dialogs, the error dialog, then the data module, owned by the
     // application object's window. None of them opens a query.
     Ambiente::setJanela([this] { return window(); });

@@ -18,7 +18,10 @@ public:
     using Clock = std::function<QDateTime()>;
 
     static Module &instance();
-    // Destroys the application object and whatever it still owns (library unload).
+    // Destroys the application object and whatever it still owns, sending nothing on
+    // the host's connection: the library is unloaded, or the host's application object
+    // goes (then before the application tears down its widgets and style), without
+    // LibExit, and the connection may be closed already.
     static void destroy();
 
     // Library start-up: the module-wide objects, in their order.
@@ -29,7 +32,8 @@ public:
     // The openers: a new batch list screen, modeless or modal after the clock check.
     void opener(bool modal);
     void ExibeSolicitacaoCompraLote(QDialog *screen, bool Modal);
-    // Frees the module-wide objects.
+    // Frees the module-wide objects and gives the host its connection back; screens the
+    // user left open stay until they are closed or the module goes.
     void libExit();
 
     // The hidden top-level window that owns the screens shown modeless.
@@ -57,6 +61,7 @@ private:
     void installExceptionHandler();
     ~Module() override;
     bool m_started = false;
+    bool m_postRoutine = false;
     QWidget *m_window = nullptr;
     ScreenFactory m_factory;
 };

@@ -16,6 +16,7 @@ namespace {
 template <typename F>
 void entry(const char *name, F &&f)
 {
+    guard::Busy ocupado;
     try {
         f();
     } catch (const Abort &) {
@@ -73,5 +74,8 @@ COMPRAS_EXPORT void Ex_F_SolicitacaoCompraLote(std::int32_t, bool Modal)
 
 COMPRAS_EXPORT void LibExit()
 {
-    entry("LibExit", [] { Module::instance().libExit(); });
+    // Called from the host's timer while a screen of the module waits in its event loop
+    // (a modal screen, a message), the module ends once that work is over: nothing is
+    // freed under a dialog still running.
+    entry("LibExit", [] { guard::whenIdle([] { Module::instance().libExit(); }); });
 }

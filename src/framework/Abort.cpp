@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace guard {
 
@@ -17,6 +18,18 @@ bool &reporting()
 {
     static bool r = false;
     return r;
+}
+
+int &profundidade()
+{
+    static int p = 0;
+    return p;
+}
+
+std::vector<std::function<void()>> &aoFicarLivre()
+{
+    static std::vector<std::function<void()>> acoes;
+    return acoes;
 }
 
 // The last resort: standard error through Qt's message handler, or straight to the
@@ -65,8 +78,35 @@ void report(const std::exception &e)
     avisa(e.what());
 }
 
+Busy::Busy() { ++profundidade(); }
+
+Busy::~Busy()
+{
+    if (--profundidade() > 0)
+        return;
+    // The outermost frame: what waited for the module to be free runs now, once.
+    while (!aoFicarLivre().empty()) {
+        std::vector<std::function<void()>> acoes;
+        acoes.swap(aoFicarLivre());
+        for (const auto &acao : acoes)
+            run(acao);
+    }
+}
+
+int depth() { return profundidade(); }
+
+void whenIdle(std::function<void()> action)
+{
+    if (profundidade() == 0) {
+        run(action);
+        return;
+    }
+    aoFicarLivre().push_back(std::move(action));
+}
+
 bool run(const std::function<void()> &f)
 {
+    Busy ocupado;
     try {
         f();
         return true;

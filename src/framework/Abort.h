@@ -20,6 +20,23 @@ ExceptionHandler exceptionHandler();
 void report(const std::exception &e);
 // Runs f; returns false when it ended with an exception (Abort included).
 bool run(const std::function<void()> &f);
+
+// Module code on the stack: while an object of this kind lives (every handler run by
+// run(), every entry point of the library), the module is at work, and a modal dialog
+// or message it shows runs the event loop inside that work.
+class Busy {
+public:
+    Busy();
+    ~Busy();
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+};
+// How many of those are on the stack.
+int depth();
+// Runs `action` once no module code is on the stack: at once when none is, otherwise
+// when the outermost handler or entry point returns (what the module frees there is
+// not freed under a dialog still waiting in its event loop).
+void whenIdle(std::function<void()> action);
 } // namespace guard
 
 #include <QObject>

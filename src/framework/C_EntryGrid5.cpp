@@ -99,17 +99,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : ScreenForm(parent)
     retranslateUi();
 }
 
-TF_EntryGrid5::~TF_EntryGrid5()
-{
-    // FormDestroy: the list is closed (the derived screen, gone already, hears nothing).
-    MainTable->afterOpen = nullptr;
-    MainTable->afterPost = nullptr;
-    MainTable->afterDelete = nullptr;
-    MainTable->beforeClose = nullptr;
-    MainTable->afterClose = nullptr;
-    MainTable->close();
-}
-
 void TF_EntryGrid5::retranslateUi()
 {
     B_Novo->setText(tr("&Novo"));

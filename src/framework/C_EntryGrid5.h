@@ -34,7 +34,6 @@ class TF_EntryGrid5 : public ScreenForm {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget *parent = nullptr);
-    ~TF_EntryGrid5() override;
 
     // Components
     QFrame *Template_Panel1;

@@ -195,14 +195,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : ScreenForm(parent)
     retranslateUi();
 }
 
-TF_FiltroGlobal2::~TF_FiltroGlobal2()
-{
-    // The children go after this part of the screen: what they tell on their way out
-    // (the criteria's data source leaving its query) must not reach it.
-    Q_Criterio->afterInsert = nullptr;
-    DS_Criterio->disconnect(this);
-}
-
 // The criteria: in memory only, their update statements are comments.
 void TF_FiltroGlobal2::criaCriterios()
 {

@@ -27,7 +27,6 @@ class TF_FiltroGlobal2 : public ScreenForm {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget *parent = nullptr);
-    ~TF_FiltroGlobal2() override;
 
     // The operator words kept in OPERADOR, and the connectors kept in CONECTOR.
     static QStringList Operadores();

@@ -3,6 +3,7 @@
 #include "Abort.h"
 #include "DBControls.h"
 #include "DBGrid.h"
+#include "Teardown.h"
 #include "UiServices.h"
 #include "db/Query.h"
 #include "db/SqlText.h"
@@ -69,6 +70,7 @@ ScreenForm::ScreenForm(QWidget *parent) : QDialog(parent)
 
 ScreenForm::~ScreenForm()
 {
+    tearDown(this);
     if (qApp)
         qApp->removeEventFilter(this);
 }

@@ -3,6 +3,7 @@
 #include "Abort.h"
 #include "DBGrid.h"
 #include "DataSource.h"
+#include "Teardown.h"
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
@@ -46,6 +47,8 @@ struct FechaAoSair {
 
 // ---------------------------------------------------------------------------------
 // TF_PesquisaPadrao
+
+TF_PesquisaPadrao::~TF_PesquisaPadrao() { tearDown(this); }
 
 TF_PesquisaPadrao::TF_PesquisaPadrao(QWidget *parent, const QString &name) : QDialog(parent)
 {

@@ -70,6 +70,8 @@ public:
     // The last line of the text holding the marker, or -1.
     static int ultimaLinhaCom(const QStringList &linhas, const QString &marcador);
 
+    ~TF_PesquisaPadrao() override;
+
 protected:
     TF_PesquisaPadrao(QWidget *parent, const QString &name);
 

@@ -126,6 +126,16 @@ DataControl::~DataControl()
         QObject::disconnect(c);
 }
 
+void DataControl::release()
+{
+    for (const auto &c : m_links)
+        QObject::disconnect(c);
+    m_links.clear();
+    m_source = nullptr;
+    onExit = nullptr;
+    onCheck = nullptr;
+}
+
 void DataControl::setDataSource(DataSource *source)
 {
     m_source = source;

@@ -53,6 +53,9 @@ public:
 
     void setDataSource(DataSource *source);
     DataSource *dataSource() const { return m_source; }
+    // Lets go of the data source and forgets the handlers, without a word (its
+    // window's tear-down).
+    void release();
     void setDataField(const QString &fieldName);
     QString dataField() const { return m_fieldName; }
     // The bound field of the current record; null when unbound or the dataset is closed.

@@ -506,15 +506,17 @@ void DBGrid::setDataSource(DataSource *source)
     m_links.clear();
     m_source = source;
     if (source)
-        m_links << connect(source, &DataSource::recordChanged, this, [this] {
-            // The dataset went away (its screen being destroyed, perhaps with this
-            // grid): the grid lets go of it once the destruction is over.
-            if (m_source && !m_source->dataSet())
-                QMetaObject::invokeMethod(this, &DBGrid::followDataSet, Qt::QueuedConnection);
-            else
-                followDataSet();
-        });
+        m_links << connect(source, &DataSource::recordChanged, this, &DBGrid::followDataSet);
     followDataSet();
+}
+
+void DBGrid::release()
+{
+    for (const auto &c : m_links)
+        disconnect(c);
+    m_links.clear();
+    m_source = nullptr;
+    m_data->release();
 }
 
 db::Query *DBGrid::dataSet() const { return m_data->dataSet(); }

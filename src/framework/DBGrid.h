@@ -136,6 +136,8 @@ public:
     ~DBGrid() override;
 
     void setDataSource(DataSource *source);
+    // Lets go of the data source and its dataset without a word (its window's tear-down).
+    void release();
     DataSource *dataSource() const { return m_source; }
     db::Query *dataSet() const;
     DataSetModel *dataModel() const { return m_data; }

@@ -58,6 +58,15 @@ void DataSetModel::setDataSet(db::Query *q)
     endResetModel();
 }
 
+void DataSetModel::release()
+{
+    for (const auto &c : m_links)
+        disconnect(c);
+    m_links.clear();
+    m_dataSet = nullptr;
+    m_columns = 0;
+}
+
 void DataSetModel::reset()
 {
     beginResetModel();

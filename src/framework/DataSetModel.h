@@ -16,6 +16,8 @@ public:
 
     db::Query *dataSet() const { return m_dataSet; }
     void setDataSet(db::Query *q);
+    // Lets go of the dataset without telling the views (its window's tear-down).
+    void release();
     int columnOf(const QString &fieldName) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

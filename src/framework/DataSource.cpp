@@ -28,6 +28,14 @@ void DataSource::setDataSet(db::Query *q)
     emit recordChanged();
 }
 
+void DataSource::release()
+{
+    for (const auto &c : m_links)
+        disconnect(c);
+    m_links.clear();
+    m_dataSet = nullptr;
+}
+
 db::Field *DataSource::field(const QString &name) const
 {
     if (!m_dataSet || !m_dataSet->active())

@@ -14,6 +14,8 @@ public:
 
     db::Query *dataSet() const { return m_dataSet; }
     void setDataSet(db::Query *q);
+    // Lets go of the dataset without telling the controls (its window's tear-down).
+    void release();
     bool autoEdit() const { return m_autoEdit; }
     void setAutoEdit(bool on) { m_autoEdit = on; }
 

@@ -191,15 +191,6 @@ void TF_SolicitacaoCompraLote::ligaEventos()
     tela::aoSair(edtDataFinal, this, &T::edtDataFinalExit);
 }
 
-TF_SolicitacaoCompraLote::~TF_SolicitacaoCompraLote()
-{
-    // FormDestroy: the batch detail goes first; the base then closes the list.
-    delete F_SolicitacaoCompraLoteDetalhe;
-    F_SolicitacaoCompraLoteDetalhe = nullptr;
-    MainTable->afterInsert = nullptr;
-    MainTable->beforePost = nullptr;
-}
-
 void TF_SolicitacaoCompraLote::retranslateUi()
 {
     TF_EntryGrid5::retranslateUi();

@@ -22,7 +22,6 @@ class TF_SolicitacaoCompraLote : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_SolicitacaoCompraLote(QWidget *parent = nullptr);
-    ~TF_SolicitacaoCompraLote() override;
 
     // Search fields
     QFrame *PnlParametros;

@@ -209,12 +209,7 @@ void TF_SolicitacaoCompraLoteDetalhe::ligaEventos()
     tela::aoClicar(btnRelatorioFechamento, this, &T::btnRelatorioFechamentoClick);
 }
 
-TF_SolicitacaoCompraLoteDetalhe::~TF_SolicitacaoCompraLoteDetalhe()
-{
-    Q_SolicitacaoCompra->afterOpen = nullptr;
-    Q_SolicitacaoCompra->afterInsert = nullptr;
-    Q_SolicitacaoCompra->beforePost = nullptr;
-}
+TF_SolicitacaoCompraLoteDetalhe::~TF_SolicitacaoCompraLoteDetalhe() = default;
 
 void TF_SolicitacaoCompraLoteDetalhe::retranslateUi()
 {
