@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -97,6 +100,7 @@ private slots:
     void descricaoPendente();
     void caixaGravaNaHora();
     void excluiPergunta();
+    void nomeEmTextoSimples();
     void outroUsuarioAlterou_data();
     void outroUsuarioAlterou();
     void telaTravada();
@@ -457,6 +461,39 @@ void tst_Anexos::excluiPergunta()
     QCOMPARE(x.f.scalar("select string_agg(id_solicitacao_compra_anexos::text, ',' order by 1)"
                         " from quira_mat.solicitacao_compra_anexos"),
              QStringLiteral("1,2"));
+}
+
+// A name stored in the database that looks like markup reaches the desktop's message
+// box as it stands: no link to click, the text the user reads is the name.
+void tst_Anexos::nomeEmTextoSimples()
+{
+    const QString nome = QStringLiteral("<a href=\"https:&#47;&#47;example.org&#47;login\">Clique aqui para abrir o anexo.exe");
+    LoteFixture x;
+    x.f.exec(QStringLiteral("update quira_mat.solicitacao_compra_anexos set nome_arquivo = '%1' where id_solicitacao_compra_anexos = 1")
+                 .arg(nome));
+    QString formato, mostrado;
+    QVERIFY(avulsa(ComUm, tmInsertUpdate, [&](Entrada &e) {
+        AnexosSolicitacao &a = anexos(e);
+        QVERIFY(a.Q_Anexos->locate(QStringLiteral("ID_SOLICITACAO_COMPRA_ANEXOS"), 1.0));
+        // Another user deletes it: viewing it tells so, quoting its name.
+        x.f.exec(QStringLiteral("delete from quira_mat.solicitacao_compra_anexos where id_solicitacao_compra_anexos = 1"));
+        // The desktop's own boxes, for this click only.
+        auto roteirizadas = UiServices::install(nullptr);
+        QTimer::singleShot(0, [&] {
+            if (auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                const auto *rotulo = caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                formato = rotulo && rotulo->textFormat() == Qt::PlainText && caixa->textFormat() == Qt::PlainText
+                              ? QStringLiteral("texto simples")
+                              : QStringLiteral("marcação");
+                mostrado = rotulo ? rotulo->text() : QString();
+                caixa->accept();
+            }
+        });
+        ScreenForm::clica(a.B_VisualizaAnexo);
+        UiServices::install(std::move(roteirizadas));
+    }));
+    QCOMPARE(formato, QStringLiteral("texto simples"));
+    QCOMPARE(mostrado, QStringLiteral("O anexo \"%1\" não existe mais: outro usuário o excluiu. Feche a tela e abra novamente.").arg(nome));
 }
 
 // ---- Another user changed the attachment since the list was read ----

@@ -2,7 +2,14 @@
 
 #include "DBControls.h"
 
+#include <QTextDocument>
+
 namespace tela {
+
+QString dicaSimples(const QString &texto)
+{
+    return texto.isEmpty() ? QString() : Qt::convertFromPlainText(texto, Qt::WhiteSpaceNoWrap);
+}
 
 QLabel *rotulo(QWidget *pai, const char *nome, Qt::Alignment alinhamento)
 {

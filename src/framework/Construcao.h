@@ -23,7 +23,8 @@ class DataSource;
 namespace tela {
 
 // A child of `dono` named `nome`: a widget (its parent is the owner) or any other
-// object (owned by it).
+// object (owned by it). A label shows its text as plain text: what the database or a
+// file says is never read as markup.
 template <class T>
 T *cria(QObject *dono, const char *nome)
 {
@@ -33,8 +34,14 @@ T *cria(QObject *dono, const char *nome)
     else
         o = new T(dono);
     o->setObjectName(QLatin1String(nome));
+    if constexpr (std::is_base_of_v<QLabel, T>)
+        o->setTextFormat(Qt::PlainText);
     return o;
 }
+
+// A tool tip that shows `texto` as it stands (a tool tip that looks like markup is
+// otherwise read as markup).
+QString dicaSimples(const QString &texto);
 
 // A data-aware control named `nome`, bound to the field `dado` of `fonte`.
 template <class T>

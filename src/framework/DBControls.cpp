@@ -1,6 +1,7 @@
 #include "DBControls.h"
 
 #include "Abort.h"
+#include "Construcao.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
 #include "UiServices.h"
@@ -802,7 +803,7 @@ bool DBText::event(QEvent *e)
 {
     if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         if (cortado())
-            QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), text(), this);
+            QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tela::dicaSimples(text()), this);
         else
             QToolTip::hideText();
         return true;

@@ -27,7 +27,7 @@ public:
     {
         QMessageBox box(icon(kind), title(kind), linhas(text), QMessageBox::Ok,
                         parent ? parent : QApplication::activeWindow());
-        nomeiaBotoes(box);
+        apresenta(box);
         box.exec();
     }
 
@@ -37,7 +37,7 @@ public:
         if (buttons == Buttons::YesNoCancel)
             set |= QMessageBox::Cancel;
         QMessageBox box(icon(kind), title(kind), linhas(text), set, parent ? parent : QApplication::activeWindow());
-        nomeiaBotoes(box);
+        apresenta(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return mrYes;
         case QMessageBox::No: return mrNo;
@@ -82,8 +82,15 @@ public:
     }
 
 private:
-    // The buttons in the module's language: Qt's own texts follow the host's, and the
-    // module does not change the host's translations.
+    // A message is plain text, whatever it quotes (a name stored in the database that
+    // looks like markup is shown as it stands); the buttons in the module's language.
+    static void apresenta(QMessageBox &box)
+    {
+        box.setTextFormat(Qt::PlainText);
+        nomeiaBotoes(box);
+    }
+    // Qt's own texts follow the host's language, and the module does not change the
+    // host's translations.
     static void nomeiaBotoes(QMessageBox &box)
     {
         const std::pair<QMessageBox::StandardButton, const char *> textos[] = {

@@ -972,7 +972,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::PreviaMaterial()
     m_materialPainel = codigo.valor();
     MostraFiguras(&q);
     stMaterialPrevia->setText(q.fieldByName(QStringLiteral("MATERIAL")).asString());
-    stMaterialPrevia->setToolTip(stMaterialPrevia->text());
+    stMaterialPrevia->setToolTip(tela::dicaSimples(stMaterialPrevia->text()));
     stMaterialPrevia->show();
 }
 
