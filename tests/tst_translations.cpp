@@ -2,7 +2,7 @@
 // module's resources, the screens show the texts of the active language (also after
 // switching on a screen that is already open) and go back to Portuguese; and every
 // text of the translation files has its translation, with the same mnemonics and
-// placeholders as the Portuguese.
+// placeholders as the Portuguese, the same line breaks, and no markup escaped into it.
 #include "framework/LanguageDispatcher.h"
 #include "framework/C_Consult_Form5.h"
 #include "framework/C_DetailGrid2.h"
@@ -154,6 +154,24 @@ int mnemonicos(QString s)
 {
     s.replace(QLatin1String("&&"), QString());
     return int(s.count(QLatin1Char('&')));
+}
+
+// Markup that reached a text as characters (a control character or an entity escaped
+// once more by hand): the user would read it.
+bool marcacaoEscapada(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("&(lt|gt|quot|amp|apos|#\\d+|#x[0-9a-fA-F]+);|<byte\\b"));
+    return re.match(s).hasMatch();
+}
+
+// The line breaks of a text, carriage returns and line feeds apart.
+QString quebras(const QString &s)
+{
+    QString q;
+    for (const QChar c : s)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            q += c == QLatin1Char('\r') ? QLatin1Char('r') : QLatin1Char('n');
+    return q;
 }
 
 // The placeholders (%1, %2, ..., %n) of a text, sorted.
@@ -317,6 +335,10 @@ void tst_Translations::arquivosCompletos()
             faltando << QLatin1String("mnemonic: ") + onde + QLatin1String(" -> ") + m.traducao;
         else if (marcadores(m.traducao) != marcadores(m.origem))
             faltando << QLatin1String("placeholder: ") + onde + QLatin1String(" -> ") + m.traducao;
+        else if (marcacaoEscapada(m.traducao) && !marcacaoEscapada(m.origem))
+            faltando << QLatin1String("escaped markup: ") + onde + QLatin1String(" -> ") + m.traducao;
+        else if (quebras(m.traducao) != quebras(m.origem))
+            faltando << QLatin1String("line breaks: ") + onde + QLatin1String(" -> ") + m.traducao;
     }
     QVERIFY2(faltando.isEmpty(), qPrintable(faltando.join(QLatin1Char('\n'))));
 }

@@ -60,7 +60,7 @@
 <context>
     <name>DBEdit</name>
     <message>
-        <location filename="../src/framework/DBControls.cpp" line="344"/>
+        <location filename="../src/framework/DBControls.cpp" line="355"/>
         <source>O texto colado não é um número: o campo aceita apenas números.</source>
         <translation>El texto pegado no es un número: el campo acepta solo números.</translation>
     </message>
@@ -68,7 +68,7 @@
 <context>
     <name>DBGrid</name>
     <message>
-        <location filename="../src/framework/DBGrid.cpp" line="938"/>
+        <location filename="../src/framework/DBGrid.cpp" line="940"/>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
     </message>
@@ -733,89 +733,89 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="104"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="105"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="106"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="107"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="108"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="109"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="121"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="110"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="122"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="111"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="113"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="112"/>
         <source>&amp;Pesquisa</source>
         <translation>Bús&amp;queda</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="114"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="123"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="126"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="115"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="127"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="116"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="124"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="128"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="117"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="129"/>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="118"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="125"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/C_EntryGrid5.cpp" line="119"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_EntryGrid5.h" line="77"/>
+        <location filename="../src/framework/C_EntryGrid5.h" line="76"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
@@ -846,123 +846,123 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="273"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="265"/>
         <source>Filtro</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="266"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="267"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="268"/>
         <source>Critério de Seleção</source>
         <translation>Criterio de Selección</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="277"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="269"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="278"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="270"/>
         <source>Operador</source>
         <translation>Operador</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="279"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="271"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
         <source>E</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="280"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="272"/>
         <source>OU</source>
         <translation>O</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>CONTENDO</source>
         <translation>CONTENIENDO</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>DENTRO</source>
         <translation>DENTRO</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>DIFERENTE</source>
         <translation>DIFERENTE</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="282"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>ENTRE</source>
         <translation>ENTRE</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
         <source>FINALIZADO</source>
         <translation>TERMINADO</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
         <source>IGUAL</source>
         <translation>IGUAL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
         <source>INICIADO</source>
         <translation>INICIADO</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="283"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="275"/>
         <source>MAIOR</source>
         <translation>MAYOR</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
         <source>MAIOR IGUAL</source>
         <translation>MAYOR IGUAL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
         <source>MENOR</source>
         <translation>MENOR</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
         <source>MENOR IGUAL</source>
         <translation>MENOR IGUAL</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="284"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="276"/>
         <source>NULO</source>
         <translation>NULO</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="483"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="472"/>
         <source>Data Inválida!</source>
         <translation>¡Fecha Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="483"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="472"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="487"/>
-        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="492"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="476"/>
+        <location filename="../src/framework/C_FiltroGlobal2.cpp" line="481"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>¡Error en el Criterio de Selección!</translation>
     </message>
@@ -970,7 +970,7 @@
 <context>
     <name>TF_Global_Form5</name>
     <message>
-        <location filename="../src/framework/C_Global_Form5.cpp" line="472"/>
+        <location filename="../src/framework/C_Global_Form5.cpp" line="474"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
@@ -1067,42 +1067,42 @@
 <context>
     <name>TF_PesquisaPadrao</name>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="197"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="200"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="198"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="201"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="199"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="202"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="200"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="203"/>
         <source>&amp;Tabela</source>
         <translation>&amp;Tabla</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="201"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="204"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="202"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="205"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="203"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="206"/>
         <source>Cancela</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="204"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="207"/>
         <source>Localizar</source>
         <translation>Encontrar</translation>
     </message>
@@ -1110,42 +1110,42 @@
 <context>
     <name>TF_PesquisaPorColuna</name>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="335"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="338"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="336"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="339"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="337"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="340"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="339"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="342"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="340"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="343"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="348"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="351"/>
         <source>Contendo</source>
         <translation>Contiene</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="349"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="352"/>
         <source>Iniciado</source>
         <translation>Comienza con</translation>
     </message>
     <message>
-        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="350"/>
+        <location filename="../src/framework/C_PesquisaGlobal5.cpp" line="353"/>
         <source>Finalizado</source>
         <translation>Termina con</translation>
     </message>
@@ -1275,158 +1275,158 @@
 <context>
     <name>TF_SolicitacaoCompraLote</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="197"/>
         <source>Solicitação de Compra</source>
         <translation>Solicitud de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="207"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="198"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="214"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="208"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="199"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="200"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="201"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="202"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="203"/>
         <source>Não Aprovadas</source>
         <translation>No Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="213"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="204"/>
         <source>Em Compras</source>
         <translation>En Compras</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="214"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="205"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="232"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="215"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="206"/>
         <source>Incompletas</source>
         <translation>Incompletas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="209"/>
         <source>Solicitação Compra</source>
         <translation>Solicitud Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="210"/>
         <source>Fechamento</source>
         <translation>Cierre</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="220"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="211"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="212"/>
         <source>Solicitações Relacionadas</source>
         <translation>Solicitudes Relacionadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="215"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="216"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="217"/>
         <source>Nº Solicitação</source>
         <translation>Nº Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="232"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="218"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="225"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="219"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="220"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="221"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="222"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="233"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="226"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="227"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="228"/>
         <source>Ag. Aprovação</source>
         <translation>Esp. Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="230"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="240"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="231"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="233"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="393"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="384"/>
         <source>A solicitação não existe mais. A lista será atualizada.</source>
         <translation>La solicitud ya no existe. La lista se actualizará.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="449"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLote.cpp" line="440"/>
         <source>ATENÇÃO! Não foi informada a descrição da Solicitação.</source>
         <translation>¡ATENCIÓN! No se informó la descripción de la Solicitud.</translation>
     </message>
@@ -1434,276 +1434,276 @@
 <context>
     <name>TF_SolicitacaoCompraLoteDetalhe</name>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="217"/>
         <source>Detalhe Solicitação de Compra </source>
         <translation>Detalle Solicitud de Compra </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="218"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="219"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="220"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="221"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="222"/>
         <source>Tipo Solicitação</source>
         <translation>Tipo Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="223"/>
         <source>Aplicação Direta</source>
         <translation>Aplicación Directa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="224"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="225"/>
         <source>Pesquisar Almoxarifado</source>
         <translation>Buscar Almacén</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="226"/>
         <source>Solicitante</source>
         <translation>Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="227"/>
         <source>Pesquisar Solicitante</source>
         <translation>Buscar Solicitante</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="228"/>
         <source>Ordem Serviço</source>
         <translation>Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="229"/>
         <source>Pesquisar Ordem Serviço</source>
         <translation>Buscar Orden de Servicio</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="230"/>
         <source>Prioridade Compra</source>
         <translation>Prioridad de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="231"/>
         <source>Uso Interno</source>
         <translation>Uso Interno</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="232"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="233"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="239"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="234"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="354"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="354"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="235"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="349"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="236"/>
         <source>Fechar/Reabrir Solicitação</source>
         <translation>Cerrar/Reabrir Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="237"/>
         <source>Relató&amp;rio</source>
         <translation>&amp;Informe</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="238"/>
         <source>Ver o relatório de fechamento gravado no lote</source>
         <translation>Ver el informe de cierre grabado en el lote</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="240"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="241"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="242"/>
         <source>N° Solicitação</source>
         <translation>N° Solicitud</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="243"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="244"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="245"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="251"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="246"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="252"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="247"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="282"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="249"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="250"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="254"/>
         <source>Aguardando Aprovação</source>
         <translation>Esperando Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="260"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="255"/>
         <source>Aprovadas</source>
         <translation>Aprobadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="261"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="256"/>
         <source>Reprovadas</source>
         <translation>Rechazadas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="262"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="257"/>
         <source>Em Compra</source>
         <translation>En Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="263"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="258"/>
         <source>Compradas</source>
         <translation>Compradas</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="264"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="259"/>
         <source>Baixadas</source>
         <translation>Dadas de Baja</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="253"/>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="282"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="248"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="277"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="387"/>
         <source>Náo há itens informados na Solicitação de Compra</source>
         <translation>No hay ítems informados en la Solicitud de Compra</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="397"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="392"/>
         <source>Só é possível reabrir Solicitações de Compra que estejam na situação &quot;Aguardando Aprovação&quot;.</source>
         <translation>Solo es posible reabrir Solicitudes de Compra que estén en la situación &quot;Aguardando Aprobación&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="403"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="398"/>
         <source>Deseja reabrir a Solicitação de Compra?</source>
         <translation>¿Desea reabrir la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="415"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="410"/>
         <source>Deseja fechar a Solicitação de Compra?</source>
         <translation>¿Desea cerrar la Solicitud de Compra?</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="431"/>
         <source>Não há relatório de fechamento gravado neste lote.</source>
         <translation>No hay informe de cierre grabado en este lote.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="441"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="436"/>
         <source>Relatório de fechamento - Lote %1</source>
         <translation>Informe de cierre - Lote %1</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="511"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="506"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para incluir solicitações.</source>
         <translation>¡ATENCIÓN! El lote está cerrado: reábralo para incluir solicitudes.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="547"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="542"/>
         <source>ATENÇÃO! O lote está fechado: reabra-o para excluir solicitações.</source>
         <translation>¡ATENCIÓN! El lote está cerrado: reábralo para borrar solicitudes.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="550"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="545"/>
         <source>ATENÇÃO! Não existem solicitações para excluir.</source>
         <translation>¡ATENCIÓN! No hay solicitudes para borrar.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="661"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="656"/>
         <source>Almoxarifado não cadastrado!</source>
         <translation>¡Almacén no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="677"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="672"/>
         <source>Funcionário não cadastrado!</source>
         <translation>¡Empleado no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="692"/>
+        <location filename="../src/purchase/U_SolicitacaoCompraLoteDetalhe.cpp" line="687"/>
         <source>Ordem Serviço não cadastrada!</source>
         <translation>¡Orden de Servicio no registrada!</translation>
     </message>
@@ -1822,42 +1822,42 @@
 <context>
     <name>UiServices</name>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="90"/>
+        <location filename="../src/framework/UiServices.cpp" line="97"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="91"/>
+        <location filename="../src/framework/UiServices.cpp" line="98"/>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="92"/>
+        <location filename="../src/framework/UiServices.cpp" line="99"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="93"/>
+        <location filename="../src/framework/UiServices.cpp" line="100"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="110"/>
+        <location filename="../src/framework/UiServices.cpp" line="117"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="111"/>
+        <location filename="../src/framework/UiServices.cpp" line="118"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="112"/>
+        <location filename="../src/framework/UiServices.cpp" line="119"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/framework/UiServices.cpp" line="113"/>
+        <location filename="../src/framework/UiServices.cpp" line="120"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -1865,97 +1865,97 @@
 <context>
     <name>ValidacaoSolicitacao</name>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="69"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="75"/>
         <source>A solicitação só pode ser gravada pela tela &quot;Detalhe Solicitação de Compra&quot; aberta nela. Feche a tela e abra a solicitação novamente pelo lote.</source>
         <translation>La solicitud solo puede grabarse desde la pantalla &quot;Detalhe Solicitação de Compra&quot; abierta sobre ella. Cierre la pantalla y abra la solicitud nuevamente desde el lote.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="111"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="117"/>
         <source>Material não pertence ao almoxarifado informado, verifique!</source>
         <translation>¡El material no pertenece al almacén informado, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="118"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="124"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
         <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="128"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="133"/>
         <source>Material inexistente ou não permitido!</source>
         <translation>¡Material inexistente o no permitido!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="139"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="144"/>
         <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
-        <translation>¡No será posible comprar este material, pues su grupo está desactivado! &lt;byte value=&quot;xd&quot;/&gt;(FAMILIA = %1 - %2; GRUPO = %3 - %4)</translation>
+        <translation>¡No será posible comprar este material, pues su grupo está desactivado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="152"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="156"/>
         <source>Material imcompatível com o tipo de solicitação<byte value="xd"/>Para o tipo de soliticação:<byte value="xd"/>1) ESTOQUE: somente serão aceitos materiais de estoque<byte value="xd"/>2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta</source>
-        <translation>Material incompatible con el tipo de solicitud&lt;byte value=&quot;xd&quot;/&gt;Para el tipo de solicitud:&lt;byte value=&quot;xd&quot;/&gt;1) STOCK: solo se aceptan materiales de stock&lt;byte value=&quot;xd&quot;/&gt;2) APLICACIÓN DIRECTA: acepta materiales de stock y materiales de aplicación directa</translation>
+        <translation>Material incompatible con el tipo de solicitud<byte value="xd"/>Para el tipo de solicitud:<byte value="xd"/>1) STOCK: solo se aceptan materiales de stock<byte value="xd"/>2) APLICACIÓN DIRECTA: acepta materiales de stock y materiales de aplicación directa</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="165"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="168"/>
         <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
         <translation>ATENCIÓN: ¡Este material no tiene una unidad de conversión predeterminada!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="178"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="180"/>
         <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
-        <translation>ATENCIÓN: Este material no está liberado para compra.&lt;byte value=&quot;xd&quot;/&gt;Por favor, póngase en contacto con el Departamento de Compras.</translation>
+        <translation>ATENCIÓN: Este material no está liberado para compra.<byte value="xd"/>Por favor, póngase en contacto con el Departamento de Compras.</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="182"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="184"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
         <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="237"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="238"/>
         <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
         <translation>ATENCIÓN: Objeto de costo no informado para el usuario actual. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="256"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="257"/>
         <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
         <translation>ATENCIÓN: ¡El usuario actual no tiene permiso para utilizar el objeto de costo informado!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="264"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="265"/>
         <source>A quantidade deve ser maior ZERO !</source>
         <translation>¡La cantidad debe ser mayor que CERO!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="285"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="286"/>
         <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
         <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar la Tabla de Prorrateo! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="299"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="300"/>
         <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
         <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="344"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="345"/>
         <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
-        <translation>La fecha de solicitud (%1)&lt;byte value=&quot;xd&quot;/&gt;no puede ser mayor que la&lt;byte value=&quot;xd&quot;/&gt;fecha prevista de entrega (%2).</translation>
+        <translation>La fecha de solicitud (%1)<byte value="xd"/>no puede ser mayor que la<byte value="xd"/>fecha prevista de entrega (%2).</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="355"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="356"/>
         <source>É necessário informar a Conta contábil!</source>
         <translation>¡Es necesario informar la Cuenta contable!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="356"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="357"/>
         <source>É necessário informar o Empenho !</source>
         <translation>¡Es necesario informar el Compromiso!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="364"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="365"/>
         <source>Precisa digitar Solicitante !</source>
         <translation>¡Debe digitar el Solicitante!</translation>
     </message>
     <message>
-        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="375"/>
+        <location filename="../src/purchase/ValidacaoSolicitacao.cpp" line="376"/>
         <source>ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!</source>
         <translation>ATENCIÓN: Almacén no registrado para este Material. ¡Verifique el registro de Materiales!</translation>
     </message>
@@ -2009,6 +2009,11 @@
     </message>
     <message>
         <location filename="../src/db/Error.cpp" line="62"/>
+        <source>Não é possível gravar: a conexão do sistema com o banco de dados está somente para leitura (default_transaction_read_only). O sistema precisa abrir a conexão permitindo gravações.</source>
+        <translation>No es posible grabar: la conexión del sistema con la base de datos es de solo lectura (default_transaction_read_only). El sistema debe abrir la conexión permitiendo grabaciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Error.cpp" line="70"/>
         <source>O número %1 é grande demais para este campo.</source>
         <translation>El número %1 es demasiado grande para este campo.</translation>
     </message>
