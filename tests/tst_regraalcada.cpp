@@ -222,6 +222,11 @@ void tst_RegraAlcada::verificaNovamenteNoObjetoFinal()
     QCOMPARE(f.ui->messages(),
              QStringList{Chave + "a Regra de Alçada para o Objeto de Custo 107 - SEGURANÇA DO TRABALHO diverge da regra"
                                  " dos ítens já incluídos!"});
+    // The account rules took the cost object away (unified chart): nothing to check
+    // again, the request is stored without one.
+    preenche(f, q, 1, 2, id, 2002, 0);
+    regra.VerificaNovamente(q);
+    QCOMPARE(f.ui->messages().size(), 1);
 }
 
 QTEST_MAIN(tst_RegraAlcada)

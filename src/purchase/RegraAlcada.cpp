@@ -222,5 +222,10 @@ void RegraAlcada::VerificaNovamente(db::Query &registro)
     const Solicitacao agora = Solicitacao::doRegistro(registro);
     if (m_verificada && m_verificada->mesmaRegra(agora))
         return;
+    // A direct-application request whose account rules took the cost object away is
+    // stored without one, as its account asks: no rule names an empty cost object, and
+    // the one it was typed with passed the first check.
+    if (m_verificada && agora.tipo.toDouble() == 2 && agora.objetoCusto.isNull())
+        return;
     Verifica(agora);
 }

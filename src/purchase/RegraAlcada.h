@@ -59,7 +59,8 @@ public:
     void Verifica(const Solicitacao &s);
     void Verifica(db::Query &registro) { Verifica(Solicitacao::doRegistro(registro)); }
     // Checks the request again when what the rule depends on changed since the last
-    // Verifica (or when none ran).
+    // Verifica (or when none ran); a direct-application request left without a cost
+    // object by the account rules passes.
     void VerificaNovamente(db::Query &registro);
 
 private:
