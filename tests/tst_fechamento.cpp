@@ -7,6 +7,7 @@
 #include "framework/Abort.h"
 #include "framework/UiServices.h"
 #include "framework/U_VisualizaPdf.h"
+#include "purchase/RelatorioFechamento.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -175,6 +176,7 @@ private slots:
     void relatorioGravadoNaTela();
     void materialBloqueado_data();
     void materialBloqueado();
+    void colunasDoRelatorio();
 };
 
 // Closing through the screen: the closing user and the server's time in the row, the
@@ -631,6 +633,26 @@ void tst_Fechamento::materialBloqueado()
     bool resultado = !bloqueado;
     d.Material_Bloqueado(material, resultado);
     QCOMPARE(resultado, bloqueado);
+}
+
+// The unit printed is the request's, by its description; a material never bought has
+// no average cost, and prints none (not 0,00).
+void tst_Fechamento::colunasDoRelatorio()
+{
+    LoteFixture x;
+    OutraConexao outro(x.f);
+    criaLoteGrande(outro, {1002, 3010});
+    RelatorioFechamento r;
+    db::Query &q = *r.Q_Relatorio;
+    q.paramByName(QStringLiteral("id_solicitacao_lote")).setAsFloat(LoteGrande);
+    q.open();
+    QStringList linhas;
+    for (q.first(); !q.eof(); q.next())
+        linhas << QStringList{q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString(),
+                              q.fieldByName(QStringLiteral("UNIDADE_MEDIDA")).asString(),
+                              q.fieldByName(QStringLiteral("CUSTO_MEDIO")).asString()}
+                      .join(QLatin1Char('|'));
+    QCOMPARE(linhas, (QStringList{"1002|PEÇA|44,73", "3010|METRO|"}));
 }
 
 QTEST_MAIN(tst_Fechamento)
