@@ -202,7 +202,9 @@ void tst_Listagem::alinhamento_data()
     QTest::newRow("visao: texto a direita") << tv << "descricao" << "ITEM001" << true;
     QTest::newRow("visao: numero a direita") << tv << "valor" << "10,5" << true;
     QTest::newRow("visao: data-hora a direita") << tv << "cadastro" << "16/03/2024" << true;
-    QTest::newRow("visao: data a esquerda") << tv << "vencimento" << "20/03/2024" << false;
+    // A date column is a date-time field of the system's, whatever its type in the database.
+    QTest::newRow("visao: data a direita") << tv << "vencimento" << "20/03/2024" << true;
+    QTest::newRow("grade: data a esquerda") << grid << "vencimento" << "20/03/2024" << false;
     QTest::newRow("visao em bandas: texto a direita") << banda << "descricao" << "ITEM001" << true;
 }
 

@@ -38,8 +38,10 @@ bool TF_Listagem5::AlinhaADireita(db::FieldType Tipo, TipoGrade Grade)
     switch (Tipo) {
     case db::FieldType::Integer:
     case db::FieldType::Float: return true;
-    // The grid views print text and date-time columns right-aligned too.
+    // The grid views print text and date-time columns right-aligned too; a date column
+    // is a date-time column of the system's, whatever its type in the database.
     case db::FieldType::String:
+    case db::FieldType::Date:
     case db::FieldType::DateTime: return Grade != TipoGrade::Grid;
     default: return false;
     }
