@@ -22,10 +22,10 @@ if ! [[ $db =~ ^[a-z_][a-z0-9_]*$ ]] || [ "$db" = quira ] || [ "$db" = quira_tem
   echo "prepara_volume: nome de banco inválido: $db" >&2
   exit 2
 fi
-if [ "$(psql -X -Atq -d quira_template -c "select to_regclass('quira_mat.solicitacao_compra') is not null")" != t ]; then
+psql -X -q -v ON_ERROR_STOP=1 -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" \
+     -c "CREATE DATABASE $db TEMPLATE quira_template"
+if [ "$(psql -X -Atq -d "$db" -c "select to_regclass('quira_mat.solicitacao_compra') is not null")" != t ]; then
   echo "prepara_volume: quira_template não tem o banco do ERP (scripts/pg reset)" >&2
   exit 2
 fi
-psql -X -q -v ON_ERROR_STOP=1 -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" \
-     -c "CREATE DATABASE $db TEMPLATE quira_template"
 psql -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$root/bench/$script" "$@"
