@@ -26,6 +26,8 @@ private slots:
     void closeDataSetsClosesEveryOpenQuery();
     void textForms_data();
     void textForms();
+    void valuesAsRead_data();
+    void valuesAsRead();
 };
 
 void tst_Query::namedParameters_data()
@@ -323,6 +325,106 @@ void tst_Query::textForms()
 {
     QFETCH(QVariant, value);
     QTEST(db::textOf(value), "text");
+}
+
+namespace {
+// A value as read, with its kind: what a screen gets from Field::value().
+QString portrait(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return QStringLiteral("null");
+    switch (v.typeId()) {
+    case QMetaType::Double: return QStringLiteral("double %1").arg(v.toDouble(), 0, 'g', 17);
+    case QMetaType::Int: return QStringLiteral("int %1").arg(v.toInt());
+    case QMetaType::Bool: return QStringLiteral("bool %1").arg(v.toBool() ? "true" : "false");
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.isValid() ? QStringLiteral("datetime ") + dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                            : QStringLiteral("datetime invalid");
+    }
+    case QMetaType::QByteArray: return QStringLiteral("bytes ") + QString::fromLatin1(v.toByteArray().toHex());
+    case QMetaType::QString: return QStringLiteral("text [%1]").arg(v.toString());
+    default: return QStringLiteral("%1 %2").arg(QLatin1String(v.typeName()), v.toString());
+    }
+}
+} // namespace
+
+// What a column of each type reads as: nulls, extremes, every date and numeric form.
+// The value a field holds, its text form and its kind.
+void tst_Query::valuesAsRead_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char *name, const char *expr, const char *value, const char *text) {
+        QTest::newRow(name) << QString::fromUtf8(expr) << QString::fromUtf8(value) << QString::fromUtf8(text);
+    };
+    row("numeric", "123.456::numeric", "double 123.456", "123,456");
+    row("numeric zero", "0::numeric", "double 0", "0");
+    row("numeric negative", "-0.5::numeric(10,2)", "double -0.5", "-0,5");
+    row("numeric tiny", "0.0000000001::numeric", "double 1e-10", "0,0000000001");
+    // Shown, as every number, with up to 15 significant digits.
+    row("numeric 15 digits", "99999999999999.99::numeric", "double 99999999999999.984", "100000000000000");
+    row("numeric beyond a double", "12345678901234567890123::numeric", "double 1.2345678901234568e+22",
+        "12345678901234567741440");
+    row("numeric null", "null::numeric", "null", "");
+    row("smallint", "(-32768)::int2", "int -32768", "-32768");
+    row("integer max", "2147483647::int4", "int 2147483647", "2147483647");
+    row("integer min", "(-2147483648)::int4", "int -2147483648", "-2147483648");
+    row("bigint", "9007199254740993::int8", "double 9007199254740992", "9007199254740992");
+    row("double precision", "1.5::float8", "double 1.5", "1,5");
+    row("real", "0.25::float4", "double 0.25", "0,25");
+    row("boolean true", "true", "bool true", "True");
+    row("boolean false", "false", "bool false", "False");
+    row("boolean null", "null::boolean", "null", "");
+    row("date", "'2024-02-29'::date", "datetime 2024-02-29 00:00:00.000", "29/02/2024");
+    row("date first", "'0001-01-01'::date", "datetime 0001-01-01 00:00:00.000", "01/01/0001");
+    row("date last", "'9999-12-31'::date", "datetime 9999-12-31 00:00:00.000", "31/12/9999");
+    row("date null", "null::date", "null", "");
+    row("timestamp", "'2024-02-29 23:59:59'::timestamp", "datetime 2024-02-29 23:59:59.000", "29/02/2024 23:59:59");
+    row("timestamp fraction", "'2024-03-01 08:05:09.987654'::timestamp", "datetime 2024-03-01 08:05:09.987",
+        "01/03/2024 08:05:09");
+    row("timestamp(0)", "'2024-03-01 10:11:12.6'::timestamp(0)", "datetime 2024-03-01 10:11:13.000", "01/03/2024 10:11:13");
+    // The server's infinities are no date of the module's: a value, but an invalid date,
+    // shown empty.
+    row("timestamp infinity", "'infinity'::timestamp", "datetime invalid", "");
+    row("date infinity", "'-infinity'::date", "datetime invalid", "");
+    row("timestamp midnight", "'2024-03-01 00:00:00'::timestamp", "datetime 2024-03-01 00:00:00.000", "01/03/2024");
+    row("text", "'Ação ''x'' — ç'::text", "text [Ação 'x' — ç]", "Ação 'x' — ç");
+    row("text empty", "''::text", "text []", "");
+    row("text lines", "E'a\\r\\nb'::text", "text [a\r\nb]", "a\\u000d\\u000ab");
+    row("varchar", "'abc'::varchar(10)", "text [abc]", "abc");
+    row("char padded", "'ab'::char(4)", "text [ab  ]", "ab  ");
+    row("text null", "null::text", "null", "");
+    row("bytea", "'\\x00ff7a'::bytea", "bytes 00ff7a", "\\u0000\\ufffdz");
+    row("bytea empty", "''::bytea", "bytes ", "");
+    row("bytea null", "null::bytea", "null", "");
+}
+
+void tst_Query::valuesAsRead()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    ModuleFixture f;
+    db::Query q;
+    q.setSql(QStringLiteral("select ") + expression + QStringLiteral(" v"));
+    q.open();
+    db::Field &v = q.fieldByName(QStringLiteral("V"));
+    QTEST(portrait(v.value()), "value");
+    // Control characters and replacement characters compared as escapes.
+    QString escrito;
+    for (const QChar c : v.asString())
+        escrito += c.unicode() < 32 || c.unicode() == 0xfffd ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                                             : QString(c);
+    QCOMPARE(escrito, text);
+    QCOMPARE(v.isNull(), portrait(v.value()) == QLatin1String("null"));
+    // Every row of a longer result reads the same as the first.
+    q.close();
+    q.setSql(QStringLiteral("select ") + expression + QStringLiteral(" v from generate_series(1, 300)"));
+    q.open();
+    q.last();
+    QTEST(portrait(q.fieldByName(QStringLiteral("V")).value()), "value");
+    QTEST(portrait(q.valueAt(150, 0)), "value");
 }
 
 QTEST_MAIN(tst_Query)
