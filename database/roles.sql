@@ -1,11 +1,12 @@
 -- Cluster roles of the ERP: run once per cluster, as a superuser.
 --   psql -v ON_ERROR_STOP=1 -d postgres -f database/roles.sql < secrets
--- Idempotent: missing roles are created, existing ones get the password again.
+-- Idempotent: missing roles are created, existing ones get their password again.
 --
--- The password of the demo logins comes on standard input, in a line
--- "QUIRA_DEMO_PASSWORD=<password>" (other lines are ignored), as data, never in the
--- text of a statement. Only its SCRAM verifier, computed here, goes into ALTER ROLE,
--- as psql's \password does: the password itself is in no statement and no log.
+-- Each demo login has a password of its own, which comes on standard input in a line
+-- "QUIRA_PASSWORD_<LOGIN>=<password>" (QUIRA_PASSWORD_ANA=..., other lines are
+-- ignored), as data, never in the text of a statement. Only its SCRAM verifier,
+-- computed here, goes into ALTER ROLE, as psql's \password does: the password itself
+-- is in no statement and no log.
 --
 -- quira_dono  NOLOGIN; owns every object of the ERP database (load.sql)
 -- quira_user  NOLOGIN; holds the grants of the ERP schemas. The logins are members,
@@ -93,14 +94,6 @@ declare
   v_senha text;
   v_login text;
 begin
-  select substr(s.linha, length('QUIRA_DEMO_PASSWORD=') + 1)
-    into v_senha
-    from segredo s
-   where s.linha like 'QUIRA\_DEMO\_PASSWORD=_%';
-  if v_senha is null then
-    raise exception 'roles.sql: informe a senha dos usuários de demonstração na entrada padrão, numa linha QUIRA_DEMO_PASSWORD=...';
-  end if;
-
   if not exists (select 1 from pg_roles where rolname = 'quira_dono') then
     create role quira_dono nologin;
   end if;
@@ -112,6 +105,14 @@ begin
   end if;
 
   foreach v_login in array array['ana', 'bruno', 'carla', 'diego', 'eduardo'] loop
+    select substr(s.linha, length('QUIRA_PASSWORD_' || upper(v_login) || '=') + 1)
+      into v_senha
+      from segredo s
+     where s.linha like 'QUIRA\_PASSWORD\_' || upper(v_login) || '=_%';
+    if v_senha is null then
+      raise exception 'roles.sql: informe a senha do usuário % na entrada padrão, numa linha QUIRA_PASSWORD_%=...',
+                      v_login, upper(v_login);
+    end if;
     if not exists (select 1 from pg_roles where rolname = v_login) then
       execute format('create role %I login inherit in role quira_user', v_login);
     elsif not exists (select 1

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "frame/ModuleSettings.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <libpq-fe.h>
@@ -44,6 +45,18 @@ void enableRole(PGconn *c, const QString &password)
 }
 
 const char *const Ora01979 = "ORA-01979: senha inválida para a role QUIRA_USER (invalid password for role)";
+
+const QStringList Logins{QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla"), QStringLiteral("diego"),
+                         QStringLiteral("eduardo")};
+
+// A connection of `user` with `password` to the database of the cluster (no role enabled).
+Conn connectAs(const QString &dbname, const QString &user, const QString &password)
+{
+    const QByteArray d = dbname.toUtf8(), u = user.toUtf8(), p = password.toUtf8();
+    const char *keys[] = {"dbname", "user", "password", nullptr};
+    const char *values[] = {d.constData(), u.constData(), p.constData(), nullptr};
+    return Conn(PQconnectdbParams(keys, values, 0));
+}
 } // namespace
 
 class tst_Seguranca : public QObject {
@@ -67,6 +80,8 @@ private slots:
     void settingsTimeouts();
     void settingsFileRefused_data();
     void settingsFileRefused();
+    void demoLoginsAreKeptApart_data();
+    void demoLoginsAreKeptApart();
 };
 
 void tst_Seguranca::withoutRolePasswordEveryTableIsRefused_data()
@@ -301,7 +316,7 @@ void tst_Seguranca::moduleLogsInWithItsSettings()
     db::Database &d = *f.dataModule->Database1;
     d.close();
     d.setParams({QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=carla"),
-                 QStringLiteral("PASSWORD=") + TestDatabase::loginPassword()});
+                 QStringLiteral("PASSWORD=") + TestDatabase::loginPassword(QStringLiteral("carla"))});
     QString failure;
     try {
         d.open();
@@ -416,6 +431,33 @@ void tst_Seguranca::settingsFileRefused()
     }
     // No file at all: empty settings, no error.
     QCOMPARE(ModuleSettings::load(dir.filePath(QStringLiteral("none.ini"))).password, QString());
+}
+
+// Each demo login has a password of its own, and none reaches the template of the tests'
+// databases (a connection there would hold back every clone).
+void tst_Seguranca::demoLoginsAreKeptApart_data()
+{
+    QTest::addColumn<QString>("login");
+    for (const QString &login : Logins)
+        QTest::newRow(qPrintable(login)) << login;
+}
+
+void tst_Seguranca::demoLoginsAreKeptApart()
+{
+    QFETCH(QString, login);
+    TestDatabase db;
+    QSet<QString> passwords;
+    for (const QString &l : Logins)
+        passwords.insert(TestDatabase::loginPassword(l));
+    QCOMPARE(passwords.size(), Logins.size());
+    for (const QString &other : Logins) {
+        Conn c = connectAs(db.name(), login, TestDatabase::loginPassword(other));
+        QCOMPARE(PQstatus(c.get()) == CONNECTION_OK, other == login);
+    }
+    Conn t = connectAs(QStringLiteral("quira_template"), login, TestDatabase::loginPassword(login));
+    QCOMPARE(PQstatus(t.get()), CONNECTION_BAD);
+    QVERIFY2(QString::fromUtf8(PQerrorMessage(t.get())).contains(QLatin1String("permission denied for database")),
+             PQerrorMessage(t.get()));
 }
 
 QTEST_MAIN(tst_Seguranca)
