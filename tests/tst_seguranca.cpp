@@ -17,7 +17,6 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 struct ConnCloser {
@@ -350,8 +349,11 @@ void tst_Seguranca::wrongPasswordsSlowTheSessionDown()
         QVERIFY_THROWS_EXCEPTION(db::Error, enableRole(c.get(), wrong));
         QCOMPARE(db.scalar(failures), QString::number(k));
     }
-    const QString log = db.scalar(QStringLiteral("select pg_read_file('server.log', %1, (pg_stat_file('server.log')).size - %1)")
-                                      .arg(logSize));
+    // Read as bytes: other sessions may be writing a line meanwhile.
+    const QString log = QString::fromUtf8(QByteArray::fromHex(
+        db.scalar(QStringLiteral("select encode(pg_read_binary_file('server.log', %1, (pg_stat_file('server.log')).size - %1), 'hex')")
+                      .arg(logSize))
+            .toLatin1()));
     QVERIFY(!log.contains(wrong));
     QStringList recorded;
     for (const QString &line : log.split(QLatin1Char('\n')))

@@ -7,9 +7,9 @@ typedef struct pg_conn PGconn;
 // A database of the test's own, cloned from the ERP template of the private cluster
 // (scripts/pg), dropped again when the object goes. handle() is the connection a host
 // hands over: an ERP login (ana unless told otherwise) that enabled the role
-// QUIRA_USER with its password, so the session has the role's rights and the
-// session tables' row-level security applies as in production. exec() and scalar() prepare and inspect data on a second connection,
-// as the cluster's superuser.
+// QUIRA_USER with its password, so the session has the role's rights and the session
+// tables' row-level security applies as in production. exec() and scalar() prepare and
+// inspect data on a second connection, as the cluster's superuser.
 class TestDatabase {
 public:
     explicit TestDatabase(const QString &login = QStringLiteral("ana"));
