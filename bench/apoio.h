@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks share: the connection to the scale database (QUIRA_BENCH_DB),
-// adopted by Database1's alias Data_Base as a host hands it over; a statement run raw
+// What the benchmarks share: the connection to the scale database (QUIRA_BENCH_DB) in
+// the session of an ERP login with the role enabled, adopted by Database1's alias
+// Data_Base as a host hands it over; a statement run raw
 // through libpq exactly as db::Query sends it; EXPLAIN (ANALYZE, BUFFERS) of a query;
 // and the 95th percentile of the repetitions.
 
@@ -36,6 +37,19 @@ inline QByteArray segredo(const char *nome)
     return v;
 }
 
+// The session becomes the ERP login's (QUIRA_BENCH_USER, default ana) with the role
+// enabled, as the host's session is. The scale databases let no ERP login connect: the
+// benchmarks connect as the cluster's superuser (scripts/pg env) and take the login's
+// identity with SET SESSION AUTHORIZATION, which only a superuser may run; from then on
+// session_user is the login, and the session has its rights and rows and nothing more.
+inline void sessaoDoUsuario(db::Database &d)
+{
+    const char *usuario = std::getenv("QUIRA_BENCH_USER");
+    d.exec(QStringLiteral("set session authorization %1").arg(db::quoteIdentifier(usuario && *usuario ? usuario : "ana")));
+    d.exec(QStringLiteral("select quira.set_role('QUIRA_USER', $1)"),
+           {{QString::fromUtf8(segredo("QUIRA_ROLE_PASSWORD")), db::FieldType::String}});
+}
+
 struct Conexao {
     PGconn *conn = nullptr;
     std::unique_ptr<db::Database> database;
@@ -54,6 +68,7 @@ struct Conexao {
         database = std::make_unique<db::Database>();
         database->setAliasName(QStringLiteral("Data_Base"));
         database->attach(conn);
+        sessaoDoUsuario(*database);
         db::Query q;
         q.setSql(QStringLiteral("select date_trunc('day', localtimestamp(0)) hoje"));
         q.open();

@@ -10,7 +10,7 @@
 //
 // Prepare the data once (bench/README.md):
 //   bench/prepara_volume.sh                 # quira_bench (121 000 requests)
-// Run, as the demo user ana (its password and the role's from the cluster's secrets):
+// Run, in the session of the demo user ana with the role (its password from the cluster's secrets):
 //   eval "$(scripts/pg env)"; set -a; . .pg/secrets.env; set +a
 //   build/bench/bench_gravacao              # timings (mean, median, p95, max of 100 saves)
 //   build/bench/bench_gravacao --explain    # the statements of one save, with their plans
@@ -110,10 +110,8 @@ struct Contexto {
     Contexto()
     {
         const char *nome = std::getenv("QUIRA_BENCH_DB");
-        const QByteArray banco = nome && *nome ? nome : "quira_bench", senha = apoio::segredo("QUIRA_DEMO_PASSWORD");
-        const char *chaves[] = {"dbname", "user", "password", nullptr};
-        const char *valores[] = {banco.constData(), "ana", senha.constData(), nullptr};
-        conn = PQconnectdbParams(chaves, valores, 0);
+        const QByteArray info = QByteArray("dbname=") + (nome && *nome ? nome : "quira_bench");
+        conn = PQconnectdb(info.constData());
         if (PQstatus(conn) != CONNECTION_OK) {
             std::fprintf(stderr, "%s\n(run bench/prepara_volume.sh and eval \"$(scripts/pg env)\")\n", PQerrorMessage(conn));
             std::exit(2);
@@ -121,8 +119,7 @@ struct Contexto {
         database = std::make_unique<db::Database>();
         database->setAliasName(QStringLiteral("Data_Base"));
         database->attach(conn);
-        database->exec(QStringLiteral("select quira.set_role('QUIRA_USER', $1)"),
-                       {{QString::fromUtf8(apoio::segredo("QUIRA_ROLE_PASSWORD")), db::FieldType::String}});
+        apoio::sessaoDoUsuario(*database);
         UiServices::install(std::make_unique<SemMensagens>());
 
         db::Query q;

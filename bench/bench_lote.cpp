@@ -5,8 +5,8 @@
 // Prepare the data once (bench/README.md):
 //   bench/prepara_volume.sh                 # quira_bench (121 000 requests)
 //   bench/prepara_volume.sh --erp           # quira_erp (1 million requests)
-// Run:
-//   eval "$(scripts/pg env)"
+// Run, in the session of the demo user ana with the role (QUIRA_BENCH_USER another login):
+//   eval "$(scripts/pg env)"; set -a; . .pg/secrets.env; set +a
 //   build/bench/bench_lote                  # timings (mean, median, p95, max)
 //   build/bench/bench_lote --explain        # EXPLAIN (ANALYZE, BUFFERS) of the searches
 // QUIRA_BENCH_DB names the database (quira_erp for the large one); QUIRA_BENCH_EMPRESA

@@ -30,11 +30,6 @@ struct Contexto {
 
     Contexto()
     {
-        const char *usuario = std::getenv("QUIRA_BENCH_USER");
-        c.database->exec(QStringLiteral("set role %1").arg(db::quoteIdentifier(usuario && *usuario ? usuario : "ana")));
-        // The user's rights come with the role password, as the host's session has them.
-        c.database->exec(QStringLiteral("select quira.set_role('QUIRA_USER', $1)"),
-                         {{QString::fromUtf8(apoio::segredo("QUIRA_ROLE_PASSWORD")), db::FieldType::String}});
         db::Query q;
         if (const char *m = std::getenv("QUIRA_BENCH_MATERIAL"))
             material = std::atof(m);

@@ -22,8 +22,13 @@ if ! [[ $db =~ ^[a-z_][a-z0-9_]*$ ]] || [ "$db" = quira ] || [ "$db" = quira_tem
   echo "prepara_volume: nome de banco inválido: $db" >&2
   exit 2
 fi
+# A clone gets PostgreSQL's default rights: as on the template, no login connects to it
+# and its temporary tables are quira_user's. The benchmarks connect as the superuser
+# and take a login's identity (bench/README.md).
 psql -X -q -v ON_ERROR_STOP=1 -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" \
-     -c "CREATE DATABASE $db TEMPLATE quira_template"
+     -c "CREATE DATABASE $db TEMPLATE quira_template" \
+     -c "REVOKE CONNECT, TEMPORARY ON DATABASE $db FROM PUBLIC" \
+     -c "GRANT TEMPORARY ON DATABASE $db TO quira_user"
 if [ "$(psql -X -Atq -d "$db" -c "select to_regclass('quira_mat.solicitacao_compra') is not null")" != t ]; then
   echo "prepara_volume: quira_template não tem o banco do ERP (scripts/pg reset)" >&2
   exit 2

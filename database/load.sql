@@ -1,8 +1,8 @@
 -- Loads the ERP database into a fresh, empty database, in one transaction:
 --   psql -v ON_ERROR_STOP=1 -d <db> -f database/load.sql < secrets
 -- The cluster roles (database/roles.sql) must exist, and whoever runs it must be a
--- superuser (or a member of quira_dono with CREATE on the database). Every object
--- belongs to the role quira_dono.
+-- superuser (catalogo.sql changes privileges of PostgreSQL's own functions). Every
+-- object belongs to the role quira_dono.
 --
 -- The password of the role QUIRA_USER comes on standard input, in a line
 -- "QUIRA_ROLE_PASSWORD=<password>" (other lines are ignored), as data, never in
@@ -15,23 +15,15 @@ set client_min_messages = warning;
 
 select format('grant create on database %I to quira_dono', current_database()) \gexec
 
--- Every ERP table has row-level security (seguranca.sql): the planner then puts a
--- condition of a statement into an index scan only when its functions are leakproof,
--- that is, they can say nothing about a row but their result. PostgreSQL does not mark
--- numeric comparisons, upper/lower of text and LIKE so, although none of them raises an
--- error that depends on a row's value (LIKE's one error depends on its pattern alone).
--- Without the mark every key of the ERP (numeric) is searched by reading the whole table.
--- Function properties belong to the database: a superuser marks them here.
-alter function pg_catalog.numeric_eq(numeric, numeric) leakproof;
-alter function pg_catalog.numeric_ne(numeric, numeric) leakproof;
-alter function pg_catalog.numeric_lt(numeric, numeric) leakproof;
-alter function pg_catalog.numeric_le(numeric, numeric) leakproof;
-alter function pg_catalog.numeric_gt(numeric, numeric) leakproof;
-alter function pg_catalog.numeric_ge(numeric, numeric) leakproof;
-alter function pg_catalog.upper(text) leakproof;
-alter function pg_catalog.lower(text) leakproof;
-alter function pg_catalog.textlike(text, text) leakproof;
-alter function pg_catalog.texticlike(text, text) leakproof;
+-- A database of the ERP: its temporary tables are quira_user's (a login without the
+-- role stores nothing here), and PostgreSQL's own functions that would let a login act
+-- on the ERP's data or watch it are closed (catalogo.sql, as a superuser).
+select format('revoke temporary on database %1$I from public; grant temporary on database %1$I to quira_user',
+              current_database()) \gexec
+\ir catalogo.sql
+-- Functions of the owner are not open to PUBLIC (PostgreSQL's default): each file
+-- grants what quira_user may call.
+alter default privileges for role quira_dono revoke execute on routines from public;
 
 set role quira_dono;
 

@@ -1,15 +1,18 @@
 -- Cluster roles of the ERP: run once per cluster, as a superuser.
 --   psql -v ON_ERROR_STOP=1 -d postgres -f database/roles.sql < secrets
--- Idempotent: missing roles are created, existing ones get the password again.
+-- Idempotent: missing roles are created, existing ones get their password again.
 --
--- The password of the demo logins comes on standard input, in a line
--- "QUIRA_DEMO_PASSWORD=<password>" (other lines are ignored), as data, never in the
--- text of a statement. Only its SCRAM verifier, computed here, goes into ALTER ROLE,
--- as psql's \password does: the password itself is in no statement and no log.
+-- Each demo login has a password of its own, which comes on standard input in a line
+-- "QUIRA_PASSWORD_<LOGIN>=<password>" (QUIRA_PASSWORD_ANA=..., other lines are
+-- ignored), as data, never in the text of a statement. Only its SCRAM verifier,
+-- computed here, goes into ALTER ROLE, as psql's \password does: the password itself
+-- is in no statement and no log.
 --
--- quira_dono  NOLOGIN; owns every object of the ERP database (load.sql)
--- quira_user  NOLOGIN; holds the grants of the ERP schemas. The logins are members,
---             but every table lets a session through only after
+-- quira_dono  NOLOGIN; owns every object of the ERP database (load.sql); holds
+--             quira_user with its admin option, to lend it to a session for one
+--             transaction (quira.set_role)
+-- quira_user  NOLOGIN; holds every privilege on the ERP's objects. No login is its
+--             member: a session acts as it only after
 --             quira.set_role('QUIRA_USER', <password>) (database/seguranca.sql)
 -- ana         demo user: employee, may change the account, every demo company, no restriction
 -- bruno       employee without the right to change the account, companies 1 and 2, may not delete
@@ -93,14 +96,6 @@ declare
   v_senha text;
   v_login text;
 begin
-  select substr(s.linha, length('QUIRA_DEMO_PASSWORD=') + 1)
-    into v_senha
-    from segredo s
-   where s.linha like 'QUIRA\_DEMO\_PASSWORD=_%';
-  if v_senha is null then
-    raise exception 'roles.sql: informe a senha dos usuários de demonstração na entrada padrão, numa linha QUIRA_DEMO_PASSWORD=...';
-  end if;
-
   if not exists (select 1 from pg_roles where rolname = 'quira_dono') then
     create role quira_dono nologin;
   end if;
@@ -110,17 +105,30 @@ begin
   if not exists (select 1 from pg_roles where rolname = 'quira_user') then
     create role quira_user nologin;
   end if;
+  grant quira_user to quira_dono with admin option;
+  -- quira.concede_role_sessao keeps the text of a failed call out of the server's log.
+  grant set on parameter log_min_error_statement to quira_dono;
 
   foreach v_login in array array['ana', 'bruno', 'carla', 'diego', 'eduardo'] loop
+    select substr(s.linha, length('QUIRA_PASSWORD_' || upper(v_login) || '=') + 1)
+      into v_senha
+      from segredo s
+     where s.linha like 'QUIRA\_PASSWORD\_' || upper(v_login) || '=_%';
+    if v_senha is null then
+      raise exception 'roles.sql: informe a senha do usuário % na entrada padrão, numa linha QUIRA_PASSWORD_%=...',
+                      v_login, upper(v_login);
+    end if;
     if not exists (select 1 from pg_roles where rolname = v_login) then
-      execute format('create role %I login inherit in role quira_user', v_login);
-    elsif not exists (select 1
-                        from pg_auth_members m
-                        join pg_roles r on r.oid = m.roleid
-                        join pg_roles u on u.oid = m.member
-                       where r.rolname = 'quira_user'
-                         and u.rolname = v_login) then
-      execute format('grant quira_user to %I', v_login);
+      execute format('create role %I login inherit', v_login);
+    end if;
+    -- Logins of an earlier setup were members of quira_user.
+    if exists (select 1
+                 from pg_auth_members m
+                 join pg_roles r on r.oid = m.roleid
+                 join pg_roles u on u.oid = m.member
+                where r.rolname = 'quira_user'
+                  and u.rolname = v_login) then
+      execute format('revoke quira_user from %I', v_login);
     end if;
     execute format('alter role %I login inherit password %L', v_login, pg_temp.verificador_scram(v_senha));
   end loop;

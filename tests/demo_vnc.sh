@@ -35,7 +35,7 @@ fi
 root=$1 host=$2
 # shellcheck disable=SC1091
 . "$QUIRA_PG_DIR/secrets.env"
-export PGPASSWORD=$QUIRA_DEMO_PASSWORD QUIRA_ROLE_PASSWORD
+export QUIRA_ROLE_PASSWORD
 unset DISPLAY WAYLAND_DISPLAY
 shot=$(mktemp -d)
 trap 'rm -rf "$shot"' EXIT

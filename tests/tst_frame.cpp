@@ -182,7 +182,7 @@ void tst_Frame::afterConnectLogsInBySelf()
     // of its settings file (COMPRAS_SETTINGS), company from its parameters.
     db::Database &d = *f.dataModule->Database1;
     const QStringList login{QStringLiteral("SERVER NAME=") + f.database.name(), QStringLiteral("USER NAME=bruno"),
-                            QStringLiteral("PASSWORD=") + TestDatabase::loginPassword()};
+                            QStringLiteral("PASSWORD=") + TestDatabase::loginPassword(QStringLiteral("bruno"))};
     d.close();
     d.setParams(login + QStringList{QStringLiteral("DEFAULT COMPANY=x2")});
     d.open();

@@ -13,9 +13,10 @@ create extension pgcrypto with schema quira_crypto;
 -- Identity of the current database session: the backend process and the moment it
 -- started, both read from the server itself. A process number reused by a later
 -- session gets another identity, and no session setting can make a session pass for
--- another one.
+-- another one. Read with the owner's rights (pg_read_all_stats): once the session
+-- acts as quira_user, the server shows the start of a login's process to that login only.
 create function quira.id_sessao() returns varchar
-  language sql stable parallel restricted
+  language sql stable security definer parallel restricted
   set search_path = pg_catalog, pg_temp
 as $$
   select pg_backend_pid()::text || '@' ||
@@ -56,7 +57,7 @@ create table quira.quira_session (
   c_value          varchar(4000),
   n_value          numeric,
   d_value          timestamp(0) without time zone,
-  usuario          varchar(63) not null default current_user,
+  usuario          varchar(63) not null default session_user,
   sessao           varchar(60) not null default quira.id_sessao(),
   data_criacao     timestamp(0) without time zone not null default localtimestamp(0),
   constraint pk_quira_session primary key (id_quira_session)
@@ -70,8 +71,8 @@ alter table quira.quira_session enable row level security;
 -- Also for the owner of the table: no routine of the owner sees another session's rows.
 alter table quira.quira_session force row level security;
 create policy pl_quira_session_propria on quira.quira_session
-  using (sessao = (select quira.id_sessao()) and usuario = current_user)
-  with check (sessao = (select quira.id_sessao()) and usuario = current_user);
+  using (sessao = (select quira.id_sessao()) and usuario = session_user)
+  with check (sessao = (select quira.id_sessao()) and usuario = session_user);
 
 ------------------------------------------------------------------------------
 -- ERP users (database logins, stored in lower case) and their rights.
@@ -129,22 +130,6 @@ create table quira.senha_role (
   constraint ck_senha_role_minusculo check (role_name = lower(role_name))
 );
 revoke all on quira.senha_role from public;
-
-------------------------------------------------------------------------------
--- Database sessions that enabled the role QUIRA_USER with its password
--- (quira.set_role). A session is its backend process and the moment that process
--- started; a row of a finished session matches no later one. Only the
--- security-definer routines of services/quira.sql read and write it.
-------------------------------------------------------------------------------
-create table quira.sessao_role (
-  pid        integer not null,
-  inicio     timestamp with time zone not null,
-  usuario    varchar(63) not null,
-  role_name  varchar(63) not null,
-  ativada_em timestamp with time zone not null default clock_timestamp(),
-  constraint pk_sessao_role primary key (pid)
-);
-revoke all on quira.sessao_role from public;
 
 ------------------------------------------------------------------------------
 -- Privileges

@@ -124,7 +124,7 @@ create table quira_fis.inconsistencia_contabilizacao (
   especie        varchar(40),
   documento      varchar(60),
   descricao_erro text,
-  usuario        varchar(63) not null default current_user,
+  usuario        varchar(63) not null default session_user,
   sessao         varchar(60) not null default quira.id_sessao(),
   data_registro  timestamp(0) without time zone not null default localtimestamp(0),
   constraint pk_inconsistencia_contabilizacao primary key (id_inconsistencia_contabilizacao)
@@ -136,8 +136,8 @@ alter table quira_fis.inconsistencia_contabilizacao enable row level security;
 -- Also for the owner of the table: no routine of the owner sees another session's rows.
 alter table quira_fis.inconsistencia_contabilizacao force row level security;
 create policy pl_inconsistencia_contabilizacao_propria on quira_fis.inconsistencia_contabilizacao
-  using (sessao = (select quira.id_sessao()) and usuario = current_user)
-  with check (sessao = (select quira.id_sessao()) and usuario = current_user);
+  using (sessao = (select quira.id_sessao()) and usuario = session_user)
+  with check (sessao = (select quira.id_sessao()) and usuario = session_user);
 
 ------------------------------------------------------------------------------
 -- Privileges

@@ -210,7 +210,7 @@ create table quira_mat.historico_bloqueio_material (
   codigo_material numeric not null,
   tipo            char(1) not null,
   data            timestamp(0) without time zone not null default localtimestamp(0),
-  usuario         varchar(63) not null default current_user,
+  usuario         varchar(63) not null default session_user,
   motivo          varchar(200),
   constraint pk_historico_bloqueio_material primary key (id_historico_bloqueio_material),
   constraint fk_historico_bloqueio_material foreign key (codigo_material)

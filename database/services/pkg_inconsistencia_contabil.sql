@@ -172,7 +172,7 @@ begin
   end if;
 
   new.data_contabilizacao := coalesce(new.data_contabilizacao, localtimestamp(0));
-  new.usuario_contabilizacao := coalesce(new.usuario_contabilizacao, current_user);
+  new.usuario_contabilizacao := coalesce(new.usuario_contabilizacao, session_user);
   return new;
 end
 $$;

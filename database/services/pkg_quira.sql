@@ -31,7 +31,7 @@ begin
   select u.codigo_empresa_padrao
     into v_empresa
     from quira.usuario u
-   where u.usuario = lower(current_user::text);
+   where u.usuario = lower(session_user::text);
 
   return coalesce(v_empresa, 1);
 end
@@ -42,21 +42,21 @@ create function pkg_quira.get_no_insert() returns numeric
   language sql stable
   set search_path = pg_catalog, pg_temp
 as $$
-  select u.no_insert from quira.usuario u where u.usuario = lower(current_user::text)
+  select u.no_insert from quira.usuario u where u.usuario = lower(session_user::text)
 $$;
 
 create function pkg_quira.get_no_update() returns numeric
   language sql stable
   set search_path = pg_catalog, pg_temp
 as $$
-  select u.no_update from quira.usuario u where u.usuario = lower(current_user::text)
+  select u.no_update from quira.usuario u where u.usuario = lower(session_user::text)
 $$;
 
 create function pkg_quira.get_no_delete() returns numeric
   language sql stable
   set search_path = pg_catalog, pg_temp
 as $$
-  select u.no_delete from quira.usuario u where u.usuario = lower(current_user::text)
+  select u.no_delete from quira.usuario u where u.usuario = lower(session_user::text)
 $$;
 
 grant usage on schema pkg_quira to quira_user;

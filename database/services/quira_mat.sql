@@ -127,9 +127,25 @@ create type quira_mat.posicao_movimento as (
   id                  numeric
 );
 
+-- Locks the materials' stock series in code order for the rest of the transaction, so
+-- two sessions moving the same material take turns. The advisory locks are the
+-- owner's alone (database/catalogo.sql): no session can hold these keys by itself.
+create function quira_mat.bloqueia_materiais_estoque(p_materiais numeric[])
+  returns void
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_material numeric;
+begin
+  for v_material in select distinct m from unnest(p_materiais) m where m is not null order by 1 loop
+    perform pg_advisory_xact_lock(1297, hashtext(v_material::text));
+  end loop;
+end
+$$;
+
 -- Recomputes every series touched by the movements at these positions, each from
--- its earliest touched position. Materials are locked in code order for the rest
--- of the transaction, so two sessions moving the same material take turns.
+-- its earliest touched position, with the materials locked.
 create function quira_mat.recalcula_posicoes_estoque(p_posicoes quira_mat.posicao_movimento[])
   returns void
   language plpgsql volatile
@@ -138,9 +154,7 @@ as $$
 declare
   v record;
 begin
-  for v in select distinct p.codigo_material from unnest(p_posicoes) p order by 1 loop
-    perform pg_advisory_xact_lock(1297, hashtext(v.codigo_material::text));
-  end loop;
+  perform quira_mat.bloqueia_materiais_estoque(array(select p.codigo_material from unnest(p_posicoes) p));
   for v in select distinct on (p.codigo_material, p.codigo_almoxarifado) p.*
              from unnest(p_posicoes) p
             order by p.codigo_material, p.codigo_almoxarifado, p.data, p.id loop
@@ -325,5 +339,6 @@ grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric,
                           quira_mat.custo_medio_acumulado(char, numeric, numeric),
                           quira_mat.recalcula_serie_estoque(text, numeric, numeric, timestamp without time zone, numeric),
                           quira_mat.recalcula_posicoes_estoque(quira_mat.posicao_movimento[]),
+                          quira_mat.bloqueia_materiais_estoque(numeric[]),
                           quira_mat.tg_movimento_estoque_saldo()
    to quira_user;

@@ -42,7 +42,7 @@ QVariant EmpresaAtual()
 QString UsuarioBanco()
 {
     db::Query q;
-    q.setSql(QStringLiteral("select current_user \"USER\""));
+    q.setSql(QStringLiteral("select session_user \"USER\""));
     q.open();
     return q.fieldByName(QStringLiteral("USER")).asString();
 }

@@ -41,7 +41,7 @@ QString pesquisaMateriais(bool modoBaixa, bool somenteEstoque)
     l << QStringLiteral("  JOIN QUIRA_MAT.GRUPO G ON ") + juncaoGrupo(QStringLiteral("G"))
       << QStringLiteral("  JOIN QUIRA_MAT.GRUPO_USUARIO U ON ") + juncaoGrupo(QStringLiteral("U"))
       << QStringLiteral(" WHERE G.ATIVO = 1")
-      << QStringLiteral("   AND U.USUARIO = TRIM(current_user)")
+      << QStringLiteral("   AND U.USUARIO = TRIM(session_user)")
       << QStringLiteral("   AND U.SOLICITA_COMPRA = 1")
       // The latest entry by date, and of two at the same moment the later key.
       << QStringLiteral("   AND 'B' <> coalesce((SELECT H1.TIPO FROM QUIRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H1"
@@ -82,7 +82,7 @@ QStringList validacao()
             QStringLiteral("  FROM QUIRA_MAT.Material M"),
             QStringLiteral("  JOIN QUIRA_MAT.GRUPO_USUARIO U ON ") + juncaoGrupo(QStringLiteral("U")),
             QStringLiteral("  JOIN QUIRA_MAT.GRUPO G ON ") + juncaoGrupo(QStringLiteral("G")),
-            QStringLiteral(" WHERE U.USUARIO         = TRIM(current_user)"),
+            QStringLiteral(" WHERE U.USUARIO         = TRIM(session_user)"),
             QStringLiteral("   AND G.ATIVO           = 1 "),
             QStringLiteral("   AND U.SOLICITA_COMPRA = 1 "),
             QStringLiteral("   AND M.codigo_material = :cod_material")};
@@ -146,7 +146,7 @@ QStringList previaMaterial()
     l << QStringLiteral("       ) PAINEL LIMIT 1) P ON true")
       << QStringLiteral(" WHERE M.CODIGO_MATERIAL = :codigo_material")
       << QStringLiteral("   AND G.ATIVO = 1")
-      << QStringLiteral("   AND U.USUARIO = TRIM(current_user)")
+      << QStringLiteral("   AND U.USUARIO = TRIM(session_user)")
       << QStringLiteral("   AND U.SOLICITA_COMPRA = 1");
     return l;
 }

@@ -24,7 +24,7 @@ QStringList materialNoAlmoxarifado(bool somenteEstoque)
         QStringLiteral("  JOIN QUIRA_MAT.GRUPO_USUARIO U ON U.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO"),
         QStringLiteral(" WHERE 1 = 1"),
         QStringLiteral("   AND M.CODIGO_MATERIAL = :COD_MATERIAL"),
-        QStringLiteral("   AND U.USUARIO = TRIM(current_user)"),
+        QStringLiteral("   AND U.USUARIO = TRIM(session_user)"),
         QStringLiteral("   AND G.ATIVO = 1"),
         QStringLiteral("   AND U.SOLICITA_COMPRA = 1")};
     if (somenteEstoque)
@@ -44,7 +44,7 @@ QStringList materialPermitido()
             QStringLiteral("   AND G.CODIGO_GRUPO     = M.CODIGO_GRUPO"),
             QStringLiteral("   AND U.CODIGO_FAMILIA   = G.CODIGO_FAMILIA"),
             QStringLiteral("   AND U.CODIGO_GRUPO     = G.CODIGO_GRUPO"),
-            QStringLiteral("   AND U.USUARIO        = TRIM(current_user)"),
+            QStringLiteral("   AND U.USUARIO        = TRIM(session_user)"),
             QStringLiteral("   AND U.SOLICITA_COMPRA = 1"),
             QStringLiteral("   AND M.CODIGO_MATERIAL  = :material")};
 }

@@ -133,7 +133,11 @@ void TestDatabase::relogin(const QString &login)
 
 PGconn *TestDatabase::connect(const QString &login, bool enableRole) const
 {
-    PGconn *c = connectTo(m_name, login.isEmpty() ? m_login : login, loginPassword());
+    const QString user = login.isEmpty() ? m_login : login;
+    // The cluster's superuser reaches everything as it is: the role would only narrow it.
+    if (user == QLatin1String("postgres"))
+        return connectTo(m_name);
+    PGconn *c = connectTo(m_name, user, loginPassword(user));
     if (enableRole) {
         try {
             PQclear(run(c, QStringLiteral("select quira.set_role('QUIRA_USER', $1)"), {rolePassword().toUtf8()}));
@@ -180,5 +184,5 @@ QString TestDatabase::scalarOn(PGconn *c, const QString &sql)
     return v;
 }
 
-QString TestDatabase::loginPassword() { return secret(QStringLiteral("QUIRA_DEMO_PASSWORD")); }
+QString TestDatabase::loginPassword(const QString &login) { return secret(QStringLiteral("QUIRA_PASSWORD_") + login.toUpper()); }
 QString TestDatabase::rolePassword() { return secret(QStringLiteral("QUIRA_ROLE_PASSWORD")); }

@@ -7,9 +7,9 @@ typedef struct pg_conn PGconn;
 // A database of the test's own, cloned from the ERP template of the private cluster
 // (scripts/pg), dropped again when the object goes. handle() is the connection a host
 // hands over: an ERP login (ana unless told otherwise) that enabled the role
-// QUIRA_USER with its password, so grants and row-level security apply as in
-// production. exec() and scalar() prepare and inspect data on a second connection,
-// as the cluster's superuser.
+// QUIRA_USER with its password, so the session has the role's rights and the session
+// tables' row-level security applies as in production. exec() and scalar() prepare and
+// inspect data on a second connection, as the cluster's superuser.
 class TestDatabase {
 public:
     explicit TestDatabase(const QString &login = QStringLiteral("ana"));
@@ -26,7 +26,8 @@ public:
     // old one is closed: whoever attached it must attach the new one).
     void relogin(const QString &login);
     // A new connection of its own to this database as an ERP login (handle()'s login
-    // when empty), with the role enabled or not (the caller finishes it).
+    // when empty), with the role enabled or not (the caller finishes it); "postgres" is
+    // the superuser, without the role.
     PGconn *connect(const QString &login = {}, bool enableRole = true) const;
     // A new connection of its own as the cluster's superuser (the caller finishes it):
     // another user's session that may also prepare faults (triggers, functions).
@@ -45,8 +46,9 @@ public:
     static void execOn(PGconn *c, const QString &sql);
     static QString scalarOn(PGconn *c, const QString &sql);
 
-    // The secrets of the private cluster (scripts/pg writes them).
-    static QString loginPassword();
+    // The secrets of the private cluster (scripts/pg writes them): each login's own
+    // password, and the role's.
+    static QString loginPassword(const QString &login);
     static QString rolePassword();
 
 private:
