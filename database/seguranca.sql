@@ -52,6 +52,9 @@ begin
 end
 $$;
 
--- What a login reaches before it enabled the role: the function that enables it.
+-- What a login reaches before it enabled the role: the function that enables it, and
+-- the ERP's time zone, which the module reads before it logs in with the role (no
+-- secret: a session sees the server's default zone as it connects).
 grant usage on schema quira to public;
 grant execute on function quira.set_role(text, text), quira.concede_role_sessao(text, text) to public;
+grant execute on function quira.fuso_horario() to public;

@@ -435,8 +435,8 @@ void tst_Seguranca::everyErpObjectIsClosedToLogins()
     TestDatabase db;
     // Every privilege a login holds on the ERP's objects, one line each; a table, view,
     // sequence, function or schema that a later change opens to PUBLIC or to a login
-    // shows here. Only USAGE on the schema quira and set_role (with its first step) are
-    // open before the role; quira_user reaches neither the password hashes nor the
+    // shows here. Only USAGE on the schema quira, set_role (with its first step) and the
+    // ERP's time zone are open before the role; quira_user reaches neither the password hashes nor the
     // memberships being lent.
     QCOMPARE(db.scalar(QStringLiteral(R"(
         with login as (select oid, rolname from pg_roles where rolcanlogin and not rolsuper),
@@ -452,7 +452,8 @@ void tst_Seguranca::everyErpObjectIsClosedToLogins()
           select l.rolname || ' ' || p.oid::regprocedure::text
             from pg_proc p join esquema n on n.oid = p.pronamespace cross join login l
            where has_schema_privilege(l.oid, n.oid, 'usage') and has_function_privilege(l.oid, p.oid, 'execute')
-             and p.oid not in ('quira.set_role(text, text)'::regprocedure, 'quira.concede_role_sessao(text, text)'::regprocedure)
+             and p.oid not in ('quira.set_role(text, text)'::regprocedure, 'quira.concede_role_sessao(text, text)'::regprocedure,
+                               'quira.fuso_horario()'::regprocedure)
           union all
           select l.rolname || ' schema ' || n.nspname
             from esquema n cross join login l
