@@ -406,6 +406,8 @@ bool Database::inTransaction() const
 void Database::startTransaction()
 {
     ensureConnected();
+    if (inReadOnly())
+        finishReading();
     if (inTransaction())
         throw Error(QStringLiteral("A transaction is already active"));
     // A session whose transactions are read only by default takes no save; the server
@@ -422,20 +424,40 @@ void Database::startTransaction()
 void Database::startReadOnly()
 {
     ensureConnected();
+    if (inReadOnly()) {
+        ++m_readers;
+        return;
+    }
     if (inTransaction())
         throw Error(QStringLiteral("A transaction is already active"));
     exec(QStringLiteral("BEGIN READ ONLY ISOLATION LEVEL READ COMMITTED"));
     m_transaction = TxKind::ReadOnly;
+    m_readers = 1;
 }
 
-void Database::endReadOnly()
+bool Database::endReadOnly()
 {
-    if (m_transaction != TxKind::ReadOnly)
-        return;
+    if (m_transaction != TxKind::ReadOnly || --m_readers > 0)
+        return false;
     m_transaction = TxKind::None;
     if (inTransaction())
         exec(QStringLiteral("ROLLBACK")); // wrote nothing: its cursors close with it
     scheduleGiveBack();
+    return true;
+}
+
+void Database::finishReading()
+{
+    // The lists keep every row; their cursors end with the last packet, and the
+    // read-only transaction with the last cursor.
+    const auto sets = m_dataSets;
+    for (const QPointer<Query> &q : sets)
+        if (q && q->canFetchMore())
+            q->fetchAll();
+    if (inReadOnly()) { // a cursor nobody lists any more
+        m_readers = 1;
+        endReadOnly();
+    }
 }
 
 void Database::commit()
@@ -578,7 +600,8 @@ Transaction::Transaction(Database &db) : m_db(&db), m_joined(db.ownsTransaction(
 {
     if (m_joined)
         return;
-    if (db.inTransaction())
+    // The module's own read-only transaction of a list being read ends first (startTransaction).
+    if (db.inTransaction() && !db.inReadOnly())
         throw UserError(mensagens::transacaoExterna(),
                         QStringLiteral("The connection is inside a transaction the module did not begin"));
     db.startTransaction();

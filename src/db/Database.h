@@ -102,10 +102,14 @@ public:
     void rollback();
     bool inTransaction() const;
     bool ownsTransaction() const { return m_transaction == TxKind::Write && inTransaction(); }
-    // A read-only transaction of the module's own, for a cursor that reads a list in
-    // packets; endReadOnly() rolls it back (it wrote nothing).
+    // A read-only transaction of the module's own, shared by the cursors that read lists
+    // in packets: each cursor joins it with startReadOnly() and leaves it with
+    // endReadOnly(); the last to leave rolls it back (it wrote nothing). The host's own
+    // statements in that time run inside it, so it lasts no longer than the reading: a
+    // save (startTransaction) first reads those cursors to their end.
     void startReadOnly();
-    void endReadOnly();
+    bool endReadOnly(); // true when it ended the transaction
+    bool inReadOnly() const { return m_transaction == TxKind::ReadOnly && inTransaction(); }
     // Runs `action` once the module's current transaction is committed; dropped when
     // it is rolled back. Outside a transaction it runs at once.
     void whenCommitted(std::function<void()> action);
@@ -150,6 +154,7 @@ private:
         bool reported; // the server tells every change of it (libpq's parameter status)
     };
     void ensureConnected();
+    void finishReading();
     void pinSession();
     void readTimeZone();
     void restoreHostSettings();
@@ -163,6 +168,7 @@ private:
     PGconn *m_conn = nullptr;
     bool m_ownsHandle = false;
     TxKind m_transaction = TxKind::None;
+    int m_readers = 0; // the cursors taking part in the read-only transaction
     std::vector<std::function<void()>> m_onCommit;
     int m_lockTimeoutMs = 0;
     int m_statementTimeoutMs = 0;

@@ -6,6 +6,7 @@
 #include "Values.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <libpq-fe.h>
@@ -305,11 +306,14 @@ void Query::open()
         looks.insert(f.first, f.second);
     emit aboutToReset();
     m_fields.clear();
+    m_fieldIndex.clear();
+    m_results.clear();
     m_rows.clear();
     m_deleted.clear();
     const int cols = PQnfields(res);
     for (int c = 0; c < cols; ++c) {
         m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), typeOfOid(PQftype(res, c))));
+        m_fieldIndex.insert(m_fields.back()->fieldName().toLower(), c);
         // numeric(p,s): the type modifier holds both, shifted by the header size.
         if (PQftype(res, c) == 1700 && PQfmod(res, c) >= 4)
             m_fields.back()->setSize(((PQfmod(res, c) - 4) >> 16) & 0xffff, (PQfmod(res, c) - 4) & 0xffff);
@@ -319,7 +323,7 @@ void Query::open()
             m_fields.back()->setDisplayFormat(look->second);
         }
     }
-    readRows(r);
+    readRows(std::move(r));
     m_openOn = d;
     d->registerDataSet(this);
     m_state = State::Browse;
@@ -335,21 +339,40 @@ void Query::open()
         afterScroll(*this);
 }
 
-void Query::readRows(const Result &r)
+void Query::readRows(Result &&r)
 {
-    PGresult *res = r.get();
-    const int cols = PQnfields(res);
-    const int rows = PQntuples(res);
+    // The values stay in libpq's result: nothing is converted before it is asked for.
+    const int rows = r.rows();
+    const int result = int(m_results.size());
+    m_results.push_back(std::move(r));
     const size_t from = m_rows.size();
     m_rows.resize(from + size_t(rows));
     for (int i = 0; i < rows; ++i) {
         Row &row = m_rows[from + size_t(i)];
-        row.cur.resize(size_t(cols));
-        for (int c = 0; c < cols; ++c)
-            if (!PQgetisnull(res, i, c))
-                row.cur[size_t(c)] = parseValue(m_fields[size_t(c)]->dataType(), PQgetvalue(res, i, c), PQgetlength(res, i, c));
-        row.orig = row.cur;
+        row.result = result;
+        row.index = i;
     }
+}
+
+QVariant Query::stored(const Row &row, int col, bool original) const
+{
+    if (!row.cur.empty())
+        return original ? row.orig[size_t(col)] : row.cur[size_t(col)];
+    PGresult *res = m_results[size_t(row.result)].get();
+    if (PQgetisnull(res, row.index, col))
+        return {};
+    return parseValue(m_fields[size_t(col)]->dataType(), PQgetvalue(res, row.index, col), PQgetlength(res, row.index, col));
+}
+
+void Query::materialize(Row &row) const
+{
+    if (!row.cur.empty() || row.result < 0)
+        return;
+    std::vector<QVariant> values(m_fields.size());
+    for (int c = 0; c < int(m_fields.size()); ++c)
+        values[size_t(c)] = stored(row, c);
+    row.orig = values;
+    row.cur = std::move(values);
 }
 
 void Query::setPacketRecords(int n)
@@ -364,7 +387,7 @@ void Query::setPacketRecords(int n)
 
 Result Query::openCursor(Database *d)
 {
-    if (!d->inTransaction()) {
+    if (!d->inTransaction() || d->inReadOnly()) {
         d->startReadOnly();
         m_cursorTransaction = true;
     }
@@ -407,7 +430,7 @@ void Query::fetchMore()
         return;
     const int first = int(m_rows.size());
     emit rowsAboutToBeFetched(first, first + r.rows() - 1);
-    readRows(r);
+    readRows(std::move(r));
     m_eof = false;
     emit rowsFetched();
 }
@@ -431,9 +454,10 @@ void Query::endCursor() noexcept
     // (it was lost, or its transaction failed and is rolled back), the next statement
     // reports the state of the connection.
     try {
-        if (transaction)
-            d->endReadOnly(); // closes the cursor, writes nothing
-        else if (cursor && d->inTransaction())
+        // The last cursor's end rolls the read-only transaction back, which closes it;
+        // in a transaction that goes on, the cursor is closed so that its name is free.
+        const bool ended = transaction && d->endReadOnly();
+        if (!ended && d->inTransaction())
             d->exec(QStringLiteral("CLOSE %1").arg(m_cursorName));
     } catch (const std::exception &) {
     }
@@ -455,6 +479,8 @@ void Query::close()
     m_rows.clear();
     m_deleted.clear();
     m_fields.clear();
+    m_fieldIndex.clear();
+    m_results.clear();
     m_buffer = Row();
     m_cur = -1;
     m_eof = m_bof = true;
@@ -484,10 +510,8 @@ int Query::execSql()
 
 Field *Query::findField(const QString &name)
 {
-    for (auto &f : m_fields)
-        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    const int i = m_fieldIndex.value(name.toLower(), -1);
+    return i < 0 ? nullptr : m_fields[size_t(i)].get();
 }
 
 Field &Query::fieldByName(const QString &name)
@@ -595,7 +619,7 @@ bool Query::locate(const QString &fieldName, const QVariant &value)
     fetchAll();
     const QString wanted = textOf(value);
     for (int i = 0; i < int(m_rows.size()); ++i)
-        if (textOf(m_rows[size_t(i)].cur[size_t(f.index())]) == wanted) {
+        if (textOf(stored(m_rows[size_t(i)], f.index())) == wanted) {
             moveTo(i);
             return true;
         }
@@ -608,7 +632,7 @@ QVariant Query::valueAt(int row, int col) const
         return {};
     if (row == m_cur && (m_state == State::Edit || m_state == State::Insert))
         return m_buffer.cur[size_t(col)];
-    return m_rows[size_t(row)].cur[size_t(col)];
+    return stored(m_rows[size_t(row)], col);
 }
 
 QVariant Query::currentValue(int col) const
@@ -617,7 +641,7 @@ QVariant Query::currentValue(int col) const
         return m_buffer.cur[size_t(col)];
     if (m_cur < 0 || m_cur >= int(m_rows.size()))
         return {};
-    return m_rows[size_t(m_cur)].cur[size_t(col)];
+    return stored(m_rows[size_t(m_cur)], col);
 }
 
 QVariant Query::originalValue(int col) const
@@ -626,7 +650,7 @@ QVariant Query::originalValue(int col) const
         return {};
     if (m_cur < 0 || m_cur >= int(m_rows.size()))
         return {};
-    return m_rows[size_t(m_cur)].orig[size_t(col)];
+    return stored(m_rows[size_t(m_cur)], col, true);
 }
 
 void Query::setCurrentValue(int col, const QVariant &v)
@@ -642,13 +666,17 @@ void Query::setCurrentValue(int col, const QVariant &v)
     emit fieldChanged(m_cur, col);
 }
 
-void Query::insert()
+void Query::insert() { insertRow(false); }
+void Query::append() { insertRow(true); }
+
+void Query::insertRow(bool atEnd)
 {
-    ensureActive("insert");
+    ensureActive(atEnd ? "append" : "insert");
     checkBrowseMode();
     if (beforeInsert)
         beforeInsert(*this);
-    const int at = m_cur < 0 ? 0 : m_cur;
+    // Where the row goes is known once the row being edited is posted.
+    const int at = atEnd ? int(m_rows.size()) : std::max(m_cur, 0);
     Row r;
     r.cur.resize(m_fields.size());
     r.orig.resize(m_fields.size());
@@ -666,29 +694,6 @@ void Query::insert()
         afterInsert(*this);
 }
 
-void Query::append()
-{
-    ensureActive("append");
-    checkBrowseMode();
-    if (beforeInsert)
-        beforeInsert(*this);
-    Row r;
-    r.cur.resize(m_fields.size());
-    r.orig.resize(m_fields.size());
-    r.status = RowStatus::Inserted;
-    emit rowAboutToBeInserted(int(m_rows.size()));
-    m_rows.push_back(r);
-    m_buffer = r;
-    m_buffer.blobChanged.assign(m_fields.size(), false);
-    m_cur = int(m_rows.size()) - 1;
-    m_eof = m_bof = false;
-    emit rowInserted(m_cur);
-    emit currentChanged(m_cur);
-    setState(State::Insert);
-    if (afterInsert)
-        afterInsert(*this);
-}
-
 void Query::edit()
 {
     ensureActive("edit");
@@ -700,6 +705,7 @@ void Query::edit()
     }
     if (beforeEdit)
         beforeEdit(*this);
+    materialize(m_rows[size_t(m_cur)]);
     m_buffer = m_rows[size_t(m_cur)];
     m_buffer.blobChanged.assign(m_fields.size(), false);
     setState(State::Edit);
@@ -714,6 +720,7 @@ void Query::post()
     if (beforePost)
         beforePost(*this);
     Row &row = m_rows[size_t(m_cur)];
+    materialize(row);
     const bool inserting = m_state == State::Insert;
     const std::vector<QVariant> before = row.cur;
     row.cur = m_buffer.cur;
@@ -789,6 +796,7 @@ void Query::deleteRecord()
     if (beforeDelete)
         beforeDelete(*this);
     const int at = m_cur;
+    materialize(m_rows[size_t(at)]);
     Row row = m_rows[size_t(at)];
     if (!m_cachedUpdates && m_update) {
         applyRow(UpdateKind::Delete, row.cur, row.orig);
@@ -872,6 +880,7 @@ void Query::addReturnedValue(const QString &fieldName, const QVariant &value)
     if (m_cur < 0 || m_cur >= int(m_rows.size()))
         throw Error(QStringLiteral("%1: no current row").arg(objectName()));
     const int col = fieldByName(fieldName).index();
+    materialize(m_rows[size_t(m_cur)]);
     auto &returned = m_rows[size_t(m_cur)].returned;
     for (auto &r : returned)
         if (r.first == col) {
@@ -904,6 +913,8 @@ void Query::commitUpdates()
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row &r = m_rows[i];
         const bool changed = !r.returned.empty();
+        if (changed)
+            materialize(r);
         for (const auto &[col, value] : r.returned)
             r.cur[size_t(col)] = value;
         r.returned.clear();
@@ -954,8 +965,10 @@ Query::RecordState Query::recordState() const
     s.row = m_cur;
     s.rows = int(m_rows.size());
     s.state = m_state;
-    if (m_cur >= 0 && m_cur < int(m_rows.size()))
+    if (m_cur >= 0 && m_cur < int(m_rows.size())) {
         s.stored = m_rows[size_t(m_cur)];
+        materialize(s.stored);
+    }
     s.buffer = m_buffer;
     return s;
 }

@@ -4,6 +4,7 @@
 namespace db { class UpdateSql; }
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -151,14 +152,17 @@ public:
     // packet comes when a view scrolls to the last row read (fetchMore) or the cursor
     // moves past it, and last() and locate() read the rest first. recordCount() counts
     // the rows read so far: exactly one when the whole result is one row. A cursor needs
-    // a transaction: the opening begins a read-only one when none is open (the module's
-    // transaction or the host's is used as it is) and close() ends it. Meant for a list
-    // that is only read while it shows (a lookup dialog). 0 (the default): every row at
-    // the opening.
+    // a transaction: the opening joins the module's read-only one (Database::startReadOnly)
+    // when none of the module's or the host's is open (those are used as they are), and
+    // the last packet or close() leaves it. While it lasts, the host's statements on the
+    // connection run inside it; a list that stays open while the user works elsewhere
+    // reads its packets on (DataSetModel::setReadAhead) so that it ends within moments.
+    // 0 (the default): every row at the opening.
     void setPacketRecords(int n);
     int packetRecords() const { return m_packetRecords; }
     bool canFetchMore() const { return m_cursorOpen; }
     void fetchMore();            // reads the next packet; throws db::Error
+    void fetchAll();             // reads the packets left; throws db::Error
 
     // Fields
     int fieldCount() const { return int(m_fields.size()); }
@@ -184,8 +188,8 @@ public:
     QVariant valueAt(int row, int col) const;
 
     // Editing
-    void insert();
-    void append();
+    void insert();               // a new row before the current one
+    void append();               // a new row after the last
     void edit();
     void post();
     void cancel();
@@ -252,7 +256,13 @@ signals:
 private:
     friend class Field;
     friend class UpdateSql;
+    // A row of the result, or one inserted by the user. A row read from the server keeps
+    // its values where libpq received them (result and index in m_results) and converts
+    // a value only when somebody asks for it; `cur` and `orig` are filled once the row is
+    // edited (materialize()), and always for an inserted row.
     struct Row {
+        int result = -1;
+        int index = -1;
         std::vector<QVariant> cur;
         std::vector<QVariant> orig;
         RowStatus status = RowStatus::Unmodified;
@@ -285,10 +295,14 @@ private:
     std::vector<std::pair<int, QVariant>> applyRow(UpdateKind kind, const std::vector<QVariant> &cur,
                                                    const std::vector<QVariant> &orig);
     void notifyData();
-    void readRows(const Result &r);
+    void readRows(Result &&r);
+    // The value of a column of a row as read (original) or as changed since.
+    QVariant stored(const Row &row, int col, bool original = false) const;
+    // Fills the row's values from the result it was read into.
+    void materialize(Row &row) const;
     Result openCursor(Database *d);
+    void insertRow(bool atEnd);
     Result fetchPacket();
-    void fetchAll();
     void endCursor() noexcept;
 
     QString m_databaseName;
@@ -298,6 +312,8 @@ private:
     QList<Param> m_params;
     State m_state = State::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldIndex; // lower-case field name: index
+    std::vector<Result> m_results;    // the opening's results (one per packet read)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
     Row m_buffer;            // the record being inserted or edited

@@ -2,6 +2,8 @@
 
 #include "Abort.h"
 
+#include <QTimer>
+
 DataSetModel::DataSetModel(QObject *parent, db::Query *dataSet) : QAbstractTableModel(parent) { setDataSet(dataSet); }
 
 void DataSetModel::setDataSet(db::Query *q)
@@ -19,6 +21,7 @@ void DataSetModel::setDataSet(db::Query *q)
                 << connect(q, &db::Query::dataReset, this, [this] {
                        m_columns = m_dataSet->active() ? m_dataSet->fieldCount() : 0;
                        endResetModel();
+                       readAhead();
                    })
                 << connect(q, &db::Query::rowChanged, this, [this](int row) {
                        if (row >= 0 && row < rowCount() && m_columns > 0)
@@ -51,6 +54,7 @@ void DataSetModel::setDataSet(db::Query *q)
                 << connect(q, &db::Query::rowsFetched, this, [this] {
                        if (!m_dataSet->controlsDisabled())
                            endInsertRows();
+                       readAhead();
                    })
                 << connect(q, &QObject::destroyed, this, &DataSetModel::reset);
     }
@@ -127,4 +131,22 @@ void DataSetModel::fetchMore(const QModelIndex &parent)
     // Asked by a view while it paints or scrolls: a failure reaches the user as a message.
     if (canFetchMore(parent))
         guard::run([this] { m_dataSet->fetchMore(); });
+}
+
+void DataSetModel::setReadAhead(bool on)
+{
+    m_readAhead = on;
+    readAhead();
+}
+
+void DataSetModel::readAhead()
+{
+    if (!m_readAhead || m_readAheadQueued || !canFetchMore())
+        return;
+    m_readAheadQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_readAheadQueued = false;
+        if (m_readAhead)
+            fetchMore();
+    });
 }

@@ -27,10 +27,17 @@ public:
     // A query read in packets gives its next packet when a view scrolls to its end.
     bool canFetchMore(const QModelIndex &parent = {}) const override;
     void fetchMore(const QModelIndex &parent = {}) override;
+    // A list that stays open while the user works elsewhere (a modeless screen) reads the
+    // packets left one per turn of the event loop, whether or not a view scrolls: the
+    // cursor's transaction on the host's connection ends moments after the first screen.
+    void setReadAhead(bool on);
 
 private:
     void reset();
+    void readAhead();
     QPointer<db::Query> m_dataSet;
     QList<QMetaObject::Connection> m_links;
     int m_columns = 0;
+    bool m_readAhead = false;
+    bool m_readAheadQueued = false;
 };
