@@ -8,6 +8,7 @@
 #include "framework/U_QUIRA.h"
 #include "framework/UiServices.h"
 #include "framework/DBGrid.h"
+#include "framework/DataSetModel.h"
 #include "purchase/SituacaoSolicitacao.h"
 
 using namespace SituacaoSolicitacao;
@@ -17,6 +18,22 @@ const QColor Roxo(128, 0, 128), Verde(0, 128, 0), Vermelho(255, 0, 0), Azul(0, 0
     Cinza(128, 128, 128);
 
 QString coluna(const char *nome) { return QStringLiteral("cxGridPrincipalDBBandedTableView1") + QLatin1String(nome); }
+
+// 450 more requests of company 1 awaiting approval, made outside batches (request 24
+// copied): with the default boxes the list holds 462 rows, more than two packets.
+const QString MaisSolicitacoes = QStringLiteral(
+    "insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data, tipo, origem,"
+    " aprovado, codigo_almoxarifado, codigo_funcionario)"
+    " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado, codigo_almoxarifado,"
+    " codigo_funcionario from quira_mat.solicitacao_compra, generate_series(1, 450)"
+    " where id_solicitacao_compra = 24");
+constexpr int LinhasLongas = 462, Pacote = 200;
+
+// The module's cursors on the connection it shares with the host.
+QString cursores(const LoteFixture &x)
+{
+    return x.f.database.scalarAsHost(QStringLiteral("select count(*) from pg_cursors"));
+}
 
 // A request of the demo written off now.
 QString baixada(int solicitacao)
@@ -53,6 +70,9 @@ private slots:
     void solicitacaoForaDeLoteVaiParaTelaDeEntrada();
     void exclusaoDeLote_data();
     void exclusaoDeLote();
+    void listaEmPacotes_data();
+    void listaEmPacotes();
+    void falhaAoLerUmPacote();
 };
 
 void tst_Lote::primeiraExibicao()
@@ -546,6 +566,98 @@ void tst_Lote::exclusaoDeLote()
              excluido ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(x.linhas().contains(linha), !excluido);
     QVERIFY(!l->MainTable->updatesPending());
+}
+
+void tst_Lote::listaEmPacotes_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<int>("linhas");     // rows read once the action is done
+    QTest::addColumn<int>("atual");      // the current row
+    QTest::addColumn<bool>("lendo");     // the list's cursor (and its read-only transaction) still open
+    QTest::newRow("first packet") << "nada" << Pacote << 0 << true;
+    QTest::newRow("read on while the user looks") << "eventos" << LinhasLongas << 0 << false;
+    QTest::newRow("scroll to the end") << "rolar" << 2 * Pacote << 0 << true;
+    QTest::newRow("Ctrl+End") << "ctrl+end" << LinhasLongas << LinhasLongas - 1 << false;
+    QTest::newRow("new search") << "pesquisa" << Pacote << 0 << true;
+    // A save needs a transaction of its own: the list is read to its end first.
+    QTest::newRow("a save meanwhile") << "gravacao" << LinhasLongas << 0 << false;
+    QTest::newRow("list closed") << "fecha" << 0 << -1 << false;
+}
+
+// The list shows its first packet whatever the period and reads the rest as the user
+// scrolls or, a packet per turn of the event loop, while the user looks: the read-only
+// transaction its cursor needs on the host's connection lasts only that long.
+void tst_Lote::listaEmPacotes()
+{
+    QFETCH(QString, acao);
+    QFETCH(int, linhas);
+    QFETCH(int, atual);
+    QFETCH(bool, lendo);
+    LoteFixture x(1, QStringLiteral("ana"), MaisSolicitacoes);
+    TF_SolicitacaoCompraLote *l = x.mostra();
+    db::Database *d = x.f.dataModule->Database1;
+    QCOMPARE(l->MainTable->recordCount(), Pacote);
+    QVERIFY(d->inReadOnly());
+    DBGrid *v = l->cxGridPrincipalDBBandedTableView1;
+    if (acao == QLatin1String("eventos")) {
+        QTRY_COMPARE(l->MainTable->recordCount(), LinhasLongas);
+    } else if (acao == QLatin1String("rolar")) {
+        v->dataModel()->setReadAhead(false);
+        v->scrollToBottom(); // the view at the end of what was read asks for more
+        QCoreApplication::processEvents();
+    } else if (acao == QLatin1String("ctrl+end")) {
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+    } else if (acao == QLatin1String("pesquisa")) {
+        QCoreApplication::processEvents();
+        l->B_LocalizaClick(l->B_Localiza);
+    } else if (acao == QLatin1String("gravacao")) {
+        db::Transaction t(*d);
+        QVERIFY(d->ownsTransaction());
+    } else if (acao == QLatin1String("fecha")) {
+        x.lista.reset();
+    }
+    if (x.lista) {
+        QCOMPARE(l->MainTable->recordCount(), linhas);
+        QCOMPARE(l->MainTable->recNo(), atual);
+        QCOMPARE(l->MainTable->canFetchMore(), lendo);
+        QCOMPARE(v->model()->rowCount(), linhas);
+    }
+    QCOMPARE(d->inReadOnly(), lendo);
+    QCOMPARE(cursores(x), QString::number(lendo ? 1 : 0));
+    if (!lendo) // the host's connection takes a write of its own again
+        x.f.database.scalarAsHost(QStringLiteral("select count(*) from (select 1) t"));
+    if (x.lista && linhas == LinhasLongas) {
+        // Rows read in later packets are the list's, in its order.
+        QCOMPARE(x.linhas().mid(LinhasLongas - 12),
+                 QStringList({"S33", "S29", "S26", "S25", "S24", "L15", "L10", "L9", "L5", "L3", "L2", "L1"}));
+    }
+    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
+}
+
+// A packet that fails on the server (a division by zero at the list's row 401, in its
+// third packet) reaches the user as one message; the rows read stay and nothing is left
+// open on the host's connection.
+void tst_Lote::falhaAoLerUmPacote()
+{
+    LoteFixture x(1, QStringLiteral("ana"), MaisSolicitacoes);
+    TF_SolicitacaoCompraLote *l = x.mostra();
+    QTRY_VERIFY(!l->MainTable->canFetchMore());
+    const QString numero =
+        db::textOf(l->MainTable->valueAt(2 * Pacote, l->MainTable->fieldByName(QStringLiteral("numero_solicitacao")).index()));
+    QStringList sql{QStringLiteral("select * from (")};
+    // (OFFSET 0 keeps the condition from being pushed under the list's sort, where it
+    // would meet every row at once.)
+    sql << l->MainTable->sql() << QStringLiteral("offset 0) l where 1 / (l.numero_solicitacao - %1) <> 0").arg(numero);
+    l->MainTable->close();
+    l->MainTable->setSql(sql);
+    l->B_LocalizaClick(l->B_Localiza);
+    QTRY_VERIFY(!l->MainTable->canFetchMore());
+    QCOMPARE(x.f.errors.size(), 1);
+    x.f.errors.clear();
+    QCOMPARE(l->MainTable->recordCount(), 2 * Pacote);
+    QVERIFY(!x.f.dataModule->Database1->inTransaction());
+    QCOMPARE(cursores(x), QStringLiteral("0"));
 }
 
 QTEST_MAIN(tst_Lote)

@@ -4,7 +4,9 @@
 #include "db/Error.h"
 #include "db/Values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace SqlSolicitacaoLote {
 
@@ -49,6 +51,18 @@ QStringList filtroSituacao(const QString &a, bool lote)
     return l;
 }
 
+// The list's columns in their order, and those a batch takes from its summary.
+constexpr const char *ColunasLista[] = {
+    "id_solicitacao_lote", "codigo_empresa", "chave_solicitacao", "ano_solicitacao", "numero_solicitacao",
+    "data_solicitacao", "descricao", "origem", "desc_origem", "tipo", "desc_tipo", "materiais", "data_fechamento",
+    "usuario_fechamento", "data_aprovacao", "usuario_aprovacao", "data_criacao", "usuario_criacao", "ordem_compra",
+    "aprovado", "data_baixa", "numero_processo", "razao_social", "codigo_almoxarifado", "descricao_almoxarifado",
+    "codigo_funcionario", "nome_funcionario", "sequencial_ordem_servico", "uso_interno", "prioridade",
+    "quantidade_solicitacao", "aguardando_aprovacao", "aprovadas", "reprovadas", "em_compras", "compradas", "baixadas",
+    "descricao_empresa", "id_solicitacao_compra", "situacao_fechamento", "versao_registro"};
+constexpr const char *ColunasResumo[] = {"materiais",  "quantidade_solicitacao", "aguardando_aprovacao", "aprovadas",
+                                         "reprovadas", "em_compras",             "compradas",            "baixadas"};
+
 QString contador(Situacao s, const QString &a, const char *nome)
 {
     return QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END %2").arg(condicaoAvulsa(s, a), QLatin1String(nome));
@@ -67,11 +81,22 @@ QStringList empresas()
 
 QStringList lista()
 {
-    QStringList l;
-    // The batches of the company and period that the situation switches let through,
-    // judged by their representative request (the batch's first by key). They are
-    // chosen first, so that the summary below is read only for the batches listed.
-    l << QStringLiteral("WITH lotes AS MATERIALIZED (")
+    // The rows of the list in its order (column 5 descending), and for the rows read
+    // the summary of a batch's requests (counts and materials): the server sorts the
+    // period's rows as they stand and reads a batch's summary only when its row is
+    // fetched, so that the first packet does not wait for the period's summaries.
+    QStringList l{QStringLiteral("SELECT /*PRG# 2076*/")};
+    for (const char *coluna : ColunasLista) {
+        const bool resumo = std::find_if(std::begin(ColunasResumo), std::end(ColunasResumo), [coluna](const char *c) {
+                                return qstrcmp(c, coluna) == 0;
+                            }) != std::end(ColunasResumo);
+        l << QStringLiteral("       %1%2,")
+                 .arg(resumo ? QStringLiteral("coalesce(resumo.%1, l.%1) ").arg(QLatin1String(coluna)) : QStringLiteral("l."),
+                      QLatin1String(coluna));
+    }
+    l.last().chop(1);
+    l << QStringLiteral("  FROM (")
+      << QStringLiteral("  WITH lotes AS MATERIALIZED (")
       << QStringLiteral("SELECT sl.*, rep.aprovado, rep.ordem_compra, rep.data_baixa, rep.numero_processo,")
       << QStringLiteral("       rep.data_aprovacao, rep.autorizante")
       << QStringLiteral("  FROM quira_mat.solicitacao_lote sl")
@@ -152,7 +177,7 @@ QStringList lista()
       << QStringLiteral("       'Lote' desc_origem,")
       << QStringLiteral("       sl.tipo,")
       << descTipo(QStringLiteral("sl"))
-      << QStringLiteral("       resumo.materiais,")
+      << QStringLiteral("       CAST(NULL AS text) materiais,")
       << QStringLiteral("       sl.data_fechamento,")
       << QStringLiteral("       sl.usuario_fechamento,")
       << QStringLiteral("       sl.data_aprovacao,")
@@ -171,13 +196,13 @@ QStringList lista()
       << QStringLiteral("       sl.sequencial_ordem_servico,")
       << QStringLiteral("       sl.uso_interno,")
       << QStringLiteral("       sl.prioridade,")
-      << QStringLiteral("       resumo.quantidade_solicitacao,")
-      << QStringLiteral("       resumo.aguardando_aprovacao,")
-      << QStringLiteral("       resumo.aprovadas,")
-      << QStringLiteral("       resumo.reprovadas,")
-      << QStringLiteral("       resumo.em_compras,")
-      << QStringLiteral("       resumo.compradas,")
-      << QStringLiteral("       resumo.baixadas,")
+      << QStringLiteral("       CAST(NULL AS bigint) quantidade_solicitacao,")
+      << QStringLiteral("       CAST(NULL AS bigint) aguardando_aprovacao,")
+      << QStringLiteral("       CAST(NULL AS bigint) aprovadas,")
+      << QStringLiteral("       CAST(NULL AS bigint) reprovadas,")
+      << QStringLiteral("       CAST(NULL AS bigint) em_compras,")
+      << QStringLiteral("       CAST(NULL AS bigint) compradas,")
+      << QStringLiteral("       CAST(NULL AS bigint) baixadas,")
       << QStringLiteral("       concat(sl.codigo_empresa, ' - ', emp.razao_social) descricao_empresa,")
       << QStringLiteral("       NULL id_solicitacao_compra,")
       << QStringLiteral("       CASE WHEN sl.usuario_fechamento IS NOT NULL AND sl.data_fechamento IS NOT NULL")
@@ -188,8 +213,9 @@ QStringList lista()
       << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado")
       << QStringLiteral("                                      AND alm.codigo_empresa = sl.codigo_empresa")
       << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")
-      // Summary of the batch's requests (one row, zeros without requests).
-      << QStringLiteral("  CROSS JOIN LATERAL (")
+      << QStringLiteral("ORDER BY 5 desc) l");
+    // Summary of a batch's requests (one row, zeros without requests).
+    l << QStringLiteral("  LEFT JOIN LATERAL (")
       << QStringLiteral("        SELECT");
     for (const QString &c : contadoresLote(QStringLiteral("sc")))
         l << QStringLiteral("       ") + c;
@@ -198,8 +224,8 @@ QStringList lista()
                         " ORDER BY sc.id_solicitacao_compra), ',', ''), 2000) materiais")
       << QStringLiteral("          FROM quira_mat.solicitacao_compra sc")
       << QStringLiteral("          JOIN quira_mat.material m ON m.codigo_material = sc.codigo_material")
-      << QStringLiteral("         WHERE sc.id_solicitacao_lote = sl.id_solicitacao_lote) resumo")
-      << QStringLiteral("ORDER BY 5 desc");
+      << QStringLiteral("         WHERE sc.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL")
+      << QStringLiteral("ORDER BY l.numero_solicitacao desc");
     return l;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/Construcao.h"
 #include "framework/DBControls.h"
 #include "framework/DBGrid.h"
+#include "framework/DataSetModel.h"
 #include "framework/DataSource.h"
 #include "framework/UiServices.h"
 
@@ -32,6 +33,9 @@ using namespace SituacaoSolicitacao;
 
 namespace {
 const QString Visao = QStringLiteral("cxGridPrincipalDBBandedTableView1");
+
+// Rows of the list read at a time: more than a screen holds.
+constexpr int PacoteLista = 200;
 
 // The fields whose change in a batch header is copied into every request of the batch.
 const char *const CamposPropagados[] = {"CODIGO_FUNCIONARIO",       "CODIGO_ALMOXARIFADO", "PRIORIDADE",
@@ -112,6 +116,9 @@ void TF_SolicitacaoCompraLote::criaConsultas()
     DBComboBoxEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
 
     MainTable->setSql(SqlSolicitacaoLote::lista());
+    // The list shows from its first packet whatever the period; the grid reads the rest
+    // on (DataSetModel::setReadAhead).
+    MainTable->setPacketRecords(PacoteLista);
     UPD_MainTable->insertSql = SqlSolicitacaoLote::insereLote();
     UPD_MainTable->modifySql = SqlSolicitacaoLote::alteraLote();
     UPD_MainTable->deleteSql = SqlSolicitacaoLote::excluiLote();
@@ -135,6 +142,7 @@ void TF_SolicitacaoCompraLote::criaGrade()
     DBGrid *v = cxGridPrincipalDBBandedTableView1 = tela::cria<DBGrid>(cxGridPrincipal, "cxGridPrincipalDBBandedTableView1");
     v->setReadOnly(true);
     v->setDataSource(DS_MainTable);
+    v->dataModel()->setReadAhead(true);
     cxGridPrincipal->setLayout(tela::coluna({v}));
     Corpo->addWidget(cxGridPrincipal, 1);
     cxGridBandTV = v;
