@@ -8,6 +8,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <libpq-fe.h>
 
@@ -307,6 +308,7 @@ void Query::open()
     emit aboutToReset();
     m_fields.clear();
     m_fieldIndex.clear();
+    m_midnights.clear();
     m_results.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -361,7 +363,23 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     PGresult *res = m_results[size_t(row.result)].get();
     if (PQgetisnull(res, row.index, col))
         return {};
-    return parseValue(m_fields[size_t(col)]->dataType(), PQgetvalue(res, row.index, col), PQgetlength(res, row.index, col));
+    const FieldType t = m_fields[size_t(col)]->dataType();
+    const char *s = PQgetvalue(res, row.index, col);
+    const int len = PQgetlength(res, row.index, col);
+    // A day's midnight ("yyyy-MM-dd", or followed by " 00:00:00") is read once per
+    // opening: building a local date-time asks the C library for the zone's offset, and a
+    // list repeats the same days row after row.
+    if ((t == FieldType::Date || t == FieldType::DateTime)
+        && (len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0))) {
+        const QByteArray dia = QByteArray::fromRawData(s, 10);
+        const auto achado = m_midnights.constFind(dia);
+        if (achado != m_midnights.constEnd())
+            return *achado;
+        const QVariant v = parseValue(t, s, len);
+        m_midnights.insert(QByteArray(s, 10), v);
+        return v;
+    }
+    return parseValue(t, s, len);
 }
 
 void Query::materialize(Row &row) const
@@ -480,6 +498,7 @@ void Query::close()
     m_deleted.clear();
     m_fields.clear();
     m_fieldIndex.clear();
+    m_midnights.clear();
     m_results.clear();
     m_buffer = Row();
     m_cur = -1;

@@ -313,6 +313,7 @@ private:
     State m_state = State::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex; // lower-case field name: index
+    mutable QHash<QByteArray, QVariant> m_midnights; // the days read, by their text
     std::vector<Result> m_results;    // the opening's results (one per packet read)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
