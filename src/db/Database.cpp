@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "PgTypes.h"
 
 #include "Error.h"
 #include "Query.h"
@@ -29,13 +30,13 @@ StatementObserver &statementObserver()
 Oid oidOf(FieldType t)
 {
     switch (t) {
-    case FieldType::Boolean: return 16;
-    case FieldType::Integer: return 23;
-    case FieldType::Float: return 1700;
+    case FieldType::Boolean: return pgtype::Bool;
+    case FieldType::Integer: return pgtype::Int4;
+    case FieldType::Float: return pgtype::Numeric;
     case FieldType::Date:
-    case FieldType::DateTime: return 1114;
-    case FieldType::Blob: return 17;
-    default: return 0;
+    case FieldType::DateTime: return pgtype::Timestamp;
+    case FieldType::Blob: return pgtype::Bytea;
+    default: return pgtype::Unknown;
     }
 }
 
@@ -144,6 +145,12 @@ void Database::attach(PGconn *handle)
         forgetConnection();
         throw;
     }
+}
+
+void Database::adopt(PGconn *handle, const std::function<QStringList()> &readParams)
+{
+    attach(handle);
+    m_params = readParams();
 }
 
 void Database::detach()

@@ -69,6 +69,9 @@ public:
     // Takes over an open connection handle: no login, no afterConnect. The handle
     // stays the host's; close() and detach() never close it.
     void attach(PGconn *handle);
+    // Takes over the host's connection with the session's parameters: `readParams`
+    // runs on the adopted connection and gives the lines param() then reads.
+    void adopt(PGconn *handle, const std::function<QStringList()> &readParams);
     // Gives the connection back as the host handed it over: a transaction the module
     // left open is rolled back and the host's session settings are restored.
     void detach();

@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include "Error.h"
+#include "PgTypes.h"
 #include "SqlText.h"
 #include "UpdateSql.h"
 #include "Values.h"
@@ -18,13 +19,14 @@ namespace {
 
 FieldType typeOfOid(Oid oid)
 {
+    using namespace pgtype;
     switch (oid) {
-    case 16: return FieldType::Boolean;
-    case 21: case 23: return FieldType::Integer;
-    case 20: case 700: case 701: case 1700: return FieldType::Float;
-    case 1082: return FieldType::Date;
-    case 1114: case 1184: return FieldType::DateTime;
-    case 17: return FieldType::Blob;
+    case Bool: return FieldType::Boolean;
+    case Int2: case Int4: return FieldType::Integer;
+    case Int8: case Float4: case Float8: case Numeric: return FieldType::Float;
+    case Date: return FieldType::Date;
+    case Timestamp: case TimestampTz: return FieldType::DateTime;
+    case Bytea: return FieldType::Blob;
     default: return FieldType::String;
     }
 }
@@ -317,7 +319,7 @@ void Query::open()
         m_fields.push_back(std::make_unique<Field>(this, c, QString::fromUtf8(PQfname(res, c)), typeOfOid(PQftype(res, c))));
         m_fieldIndex.insert(m_fields.back()->fieldName().toLower(), c);
         // numeric(p,s): the type modifier holds both, shifted by the header size.
-        if (PQftype(res, c) == 1700 && PQfmod(res, c) >= 4)
+        if (PQftype(res, c) == pgtype::Numeric && PQfmod(res, c) >= 4)
             m_fields.back()->setSize(((PQfmod(res, c) - 4) >> 16) & 0xffff, (PQfmod(res, c) - 4) & 0xffff);
         const auto look = looks.constFind(m_fields.back()->fieldName().toLower());
         if (look != looks.constEnd()) {

@@ -84,7 +84,9 @@ public:
     void setAsInteger(int v) { setValue(v); }
     void setAsDateTime(const QDateTime &v) { setValue(v); }
     void clear() { setValue(QVariant()); }
-    bool modified() const; // changed in the record being edited
+    // A blob (bytea) written into the record being edited. Only blobs are tracked: a
+    // change of any other field shows as value() differing from oldValue().
+    bool modified() const;
 
     // Presentation
     QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }

@@ -3,7 +3,31 @@
 #include "Error.h"
 #include "SqlText.h"
 
+#include <QRegularExpression>
+
 namespace db {
+
+namespace {
+// A modify or delete of a record that carries its row version changes the row only if
+// nobody changed it since it was read: the condition goes into the statement's WHERE
+// (before a RETURNING) unless the statement names the version itself.
+QString comVersaoLida(QString text, Query &dataSet, Query::UpdateKind kind)
+{
+    static const QString Versao = QStringLiteral("VERSAO_REGISTRO");
+    if (kind == Query::UpdateKind::Insert || !dataSet.findField(Versao)
+        || text.contains(QStringLiteral(":OLD_") + Versao, Qt::CaseInsensitive))
+        return text;
+    static const QRegularExpression onde(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression retorno(QStringLiteral("\\bRETURNING\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(onde))
+        throw Error(QStringLiteral("%1: a modify or delete statement needs a WHERE on the record's key").arg(dataSet.objectName()));
+    qsizetype at = text.lastIndexOf(retorno);
+    if (at < 0)
+        at = text.size();
+    text.insert(at, QStringLiteral("\n   AND %1 = :OLD_%1\n").arg(Versao));
+    return text;
+}
+} // namespace
 
 QStringList &UpdateSql::sql(Query::UpdateKind kind)
 {
@@ -34,7 +58,7 @@ std::vector<std::pair<int, QVariant>> UpdateSql::apply(Query::UpdateKind kind, c
     const QString text = sql(kind).join(QLatin1Char('\n'));
     if (isBlankStatement(text))
         return {};
-    const ParsedSql p = parseNamedParameters(text);
+    const ParsedSql p = parseNamedParameters(comVersaoLida(text, *m_dataSet, kind));
     std::vector<BoundValue> values;
     values.reserve(size_t(p.names.size()));
     for (const QString &name : p.names) {

@@ -11,9 +11,10 @@ namespace db {
 // In them :COLUMN is the record's new value and :OLD_COLUMN the value it was read with.
 // A statement made only of comments does nothing.
 //
-// A modify or delete statement that touches no row finds the row changed or deleted
-// by another user since it was read (its WHERE matches the key and the row version
-// read): the save is refused with a message saying so. Columns a statement returns
+// A modify or delete statement is written with the record's key in its WHERE; when the
+// data set carries the row version (VERSAO_REGISTRO), the condition on the version read
+// is added to it. A statement that then touches no row finds the row changed or deleted
+// by another user since it was read: the save is refused with a message saying so. Columns a statement returns
 // (RETURNING, such as the row's new version) are written back into the record once
 // the save is committed.
 class UpdateSql : public QObject {

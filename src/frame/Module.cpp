@@ -117,12 +117,7 @@ void Module::dbSync(void *databaseHandle)
     db::Database *d = DataModule->Database1;
     d->closeDataSets();
     d->close();
-    d->attach(conn);
-    const QString text = DataModule->ParametrosSessaoBDE();
-    d->detach();
-    QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    d->setParams(lines);
-    d->attach(conn);
+    d->adopt(conn, [this] { return DataModule->ParametrosSessaoBDE().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); });
     bool ok = false;
     int language = d->param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     if (!ok)

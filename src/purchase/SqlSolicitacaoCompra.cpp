@@ -28,10 +28,9 @@ QString parametroDe(const QString &coluna)
     return QLatin1Char(':') + coluna;
 }
 
-// The request as it was read: its key and its row version.
+// The request as it was read, by its key (the row version read is added by db::UpdateSql).
 const QString Chave = QStringLiteral(" WHERE ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO"
-                                     " AND NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO"
-                                     " AND VERSAO_REGISTRO = :OLD_VERSAO_REGISTRO");
+                                     " AND NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
 const QString NovaVersao = QStringLiteral("RETURNING VERSAO_REGISTRO");
 } // namespace
 

@@ -302,15 +302,13 @@ QStringList alteraLote()
             QStringLiteral("       DATA_FECHAMENTO = :DATA_FECHAMENTO,"),
             QStringLiteral("       USUARIO_FECHAMENTO = :USUARIO_FECHAMENTO"),
             QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE"),
-            QStringLiteral("   AND VERSAO_REGISTRO = :OLD_VERSAO_REGISTRO"),
             QStringLiteral("RETURNING VERSAO_REGISTRO")};
 }
 
 QStringList excluiLote()
 {
     return {QStringLiteral("DELETE FROM QUIRA_MAT.SOLICITACAO_LOTE"),
-            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE"),
-            QStringLiteral("   AND VERSAO_REGISTRO = :OLD_VERSAO_REGISTRO")};
+            QStringLiteral(" WHERE ID_SOLICITACAO_LOTE = :OLD_ID_SOLICITACAO_LOTE")};
 }
 
 QString literalNumerico(double valor)
