@@ -7,6 +7,7 @@
 
 #include "db/Database.h"
 #include "db/Error.h"
+#include "db/PgTypes.h"
 #include "db/Query.h"
 #include "db/SqlText.h"
 #include "db/Values.h"
@@ -88,16 +89,17 @@ struct Comando {
     std::vector<QByteArray> valores;
     std::vector<const char *> ponteiros;
 
+    Comando() = default;
     explicit Comando(db::Query &q)
     {
         const db::ParsedSql p = db::parseNamedParameters(q.sqlText());
         texto = p.text.toUtf8();
         for (const QString &nome : p.names) {
             const db::Param &par = q.paramByName(nome);
-            tipos.push_back(par.type() == db::FieldType::Float      ? 1700
-                            : par.type() == db::FieldType::Integer  ? 23
-                            : par.type() == db::FieldType::DateTime || par.type() == db::FieldType::Date ? 1114
-                                                                     : 0);
+            tipos.push_back(par.type() == db::FieldType::Float      ? db::pgtype::Numeric
+                            : par.type() == db::FieldType::Integer  ? db::pgtype::Int4
+                            : par.type() == db::FieldType::DateTime || par.type() == db::FieldType::Date ? db::pgtype::Timestamp
+                                                                     : db::pgtype::Unknown);
             valores.push_back(par.isNull() ? QByteArray() : db::sqlTextOf(par.value()).toUtf8());
         }
         for (const QByteArray &v : valores)
@@ -105,11 +107,11 @@ struct Comando {
     }
 
     // Runs it raw and reads every value; returns the number of rows.
-    int executa(PGconn *conn) const
+    int executa(PGconn *conn, ExecStatusType esperado = PGRES_TUPLES_OK) const
     {
         PGresult *r = PQexecParams(conn, texto.constData(), int(ponteiros.size()), tipos.data(), ponteiros.data(),
                                    nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        if (PQresultStatus(r) != esperado) {
             const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
             PQclear(r);
             throw db::Error(msg);

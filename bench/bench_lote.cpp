@@ -68,6 +68,14 @@ const QStringList &sqlContagem()
     return s;
 }
 
+// Every value of every row read, as the raw runs read them.
+void leTudo(db::Query &q)
+{
+    for (int i = 0; i < q.recordCount(); ++i)
+        for (int j = 0; j < q.fieldCount(); ++j)
+            benchmark::DoNotOptimize(q.valueAt(i, j));
+}
+
 void BM_ListaLote(benchmark::State &state, bool bruta)
 {
     db::Query q;
@@ -82,6 +90,7 @@ void BM_ListaLote(benchmark::State &state, bool bruta)
             q.close();
             q.open();
             linhas = q.recordCount();
+            leTudo(q);
         }
     }
     state.counters["linhas"] = linhas;
@@ -101,9 +110,72 @@ void BM_ContagemPeriodo(benchmark::State &state)
     state.counters["solicitacoes"] = n;
 }
 
+// The list as the screen reads it: in packets of 200 through a cursor, the first packet
+// alone (what the first screen waits for) or read to the end; raw, the same statements
+// (BEGIN READ ONLY, DECLARE, FETCH ..., ROLLBACK) through libpq.
+constexpr int Pacote = 200;
+
+int cursorBruto(PGconn *conn, const apoio::Comando &c, bool ateOFim)
+{
+    auto simples = [conn](const char *sql) {
+        PGresult *r = PQexec(conn, sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
+        PQclear(r);
+        if (!ok)
+            throw db::Error(msg);
+    };
+    simples("BEGIN READ ONLY ISOLATION LEVEL READ COMMITTED");
+    simples("SET LOCAL cursor_tuple_fraction = 0.01");
+    apoio::Comando declara = c;
+    declara.texto.prepend("DECLARE bench_lista NO SCROLL CURSOR FOR\n");
+    declara.executa(conn, PGRES_COMMAND_OK);
+    int linhas = 0, lidas = 0;
+    do {
+        apoio::Comando fetch;
+        fetch.texto = "FETCH FORWARD 200 FROM bench_lista";
+        lidas = fetch.executa(conn);
+        linhas += lidas;
+    } while (ateOFim && lidas == Pacote);
+    simples("ROLLBACK");
+    return linhas;
+}
+
+void BM_ListaEmPacotes(benchmark::State &state, bool bruta)
+{
+    const bool ateOFim = state.range(1) != 0;
+    db::Query q;
+    q.setSql(SqlSolicitacaoLote::lista());
+    q.setPacketRecords(Pacote);
+    parametrosLista(q, int(state.range(0)));
+    const apoio::Comando c(q);
+    int linhas = 0;
+    for (auto _ : state) {
+        if (bruta) {
+            linhas = cursorBruto(conexao().conn, c, ateOFim);
+        } else {
+            q.close();
+            q.open();
+            if (ateOFim)
+                q.fetchAll();
+            linhas = q.recordCount();
+            leTudo(q);
+            q.close();
+        }
+    }
+    state.counters["linhas"] = linhas;
+}
+
 BENCHMARK(BM_ContagemPeriodo)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 30); });
 BENCHMARK_CAPTURE(BM_ListaLote, query, false)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK_CAPTURE(BM_ListaLote, libpq, true)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
+// Period in days, and whether the list is read to its end.
+BENCHMARK_CAPTURE(BM_ListaEmPacotes, query, false)
+    ->Args({30, 0})->Args({365, 0})->Args({1826, 0})->Args({365, 1})
+    ->Apply([](auto *b) { apoio::porExecucao(b, 40); });
+BENCHMARK_CAPTURE(BM_ListaEmPacotes, libpq, true)
+    ->Args({30, 0})->Args({365, 0})->Args({1826, 0})->Args({365, 1})
+    ->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 
 // EXPLAIN (ANALYZE, BUFFERS) of the list's search, with the statement and the
 // parameter values exactly as the screen sends them.
