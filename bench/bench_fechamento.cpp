@@ -10,7 +10,8 @@
 //   build/bench/bench_fechamento
 // The batch is created for the run (company 1, warehouse 2, today, every request
 // awaiting approval, the materials of company 1's stock in turn) and removed afterwards.
-// QUIRA_BENCH_DB names another database; QUIRA_BENCH_SOLICITACOES another batch size.
+// QUIRA_BENCH_DB names another database; QUIRA_BENCH_SOLICITACOES another batch size;
+// QUIRA_BENCH_PDF a file for the PDF that BM_GeraPdf rendered last.
 
 #include "db/Database.h"
 #include "db/Error.h"
@@ -25,6 +26,7 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -182,10 +184,16 @@ void BM_GeraPdf(benchmark::State &state)
     r.Q_Relatorio->close();
     r.Q_Relatorio->paramByName(QStringLiteral("id_solicitacao_lote")).setAsFloat(Lote);
     r.Q_Relatorio->open();
-    qint64 bytes = 0;
+    QByteArray pdf;
     for (auto _ : state)
-        bytes = r.pdfData().size();
-    state.counters["pdf_kB"] = double(bytes) / 1024;
+        pdf = r.pdfData();
+    state.counters["pdf_kB"] = double(pdf.size()) / 1024;
+    // QUIRA_BENCH_PDF names a file to keep the last PDF in (to compare renderings).
+    if (const char *arquivo = std::getenv("QUIRA_BENCH_PDF"); arquivo && *arquivo) {
+        QFile f(QString::fromLocal8Bit(arquivo));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(pdf);
+    }
     state.counters["paginas"] = r.pageCount();
 }
 

@@ -177,6 +177,8 @@ private slots:
     void materialBloqueado_data();
     void materialBloqueado();
     void colunasDoRelatorio();
+    void figurasDoRelatorio_data();
+    void figurasDoRelatorio();
 };
 
 // Closing through the screen: the closing user and the server's time in the row, the
@@ -411,11 +413,14 @@ void tst_Fechamento::falhaEmCadaEtapa_data()
     }
     QTest::newRow("fechar: consulta do relatório")
         << 1
-        << "alter function quira_mat.custo_medio(numeric, timestamp, numeric) rename to custo_medio_original;"
-           "create function quira_mat.custo_medio(numeric, timestamp, numeric) returns numeric language plpgsql as"
-           " $$ begin raise exception 'falha injetada na consulta'; end $$"
-        << "drop function quira_mat.custo_medio(numeric, timestamp, numeric);"
-           "alter function quira_mat.custo_medio_original(numeric, timestamp, numeric) rename to custo_medio"
+        << "alter view quira_mat.v_solicitacao_pendente rename to v_solicitacao_pendente_original;"
+           "create function public.falha_consulta() returns boolean language plpgsql as"
+           " $$ begin raise exception 'falha injetada na consulta'; end $$;"
+           "create view quira_mat.v_solicitacao_pendente as"
+           " select * from quira_mat.v_solicitacao_pendente_original where public.falha_consulta();"
+           "grant select on quira_mat.v_solicitacao_pendente to quira_user"
+        << "drop view quira_mat.v_solicitacao_pendente; drop function public.falha_consulta();"
+           "alter view quira_mat.v_solicitacao_pendente_original rename to v_solicitacao_pendente"
         << "falha injetada na consulta";
     // A header far taller than a page (written past the column's limit, as a database
     // older than the limit may hold it): the report cannot be laid out.
@@ -653,6 +658,84 @@ void tst_Fechamento::colunasDoRelatorio()
                               q.fieldByName(QStringLiteral("CUSTO_MEDIO")).asString()}
                       .join(QLatin1Char('|'));
     QCOMPARE(linhas, (QStringList{"1002|PEÇA|44,73", "3010|METRO|"}));
+}
+
+// Every figure of every request as the ERP's functions give it for that request, in
+// the company of the material's default warehouse or, when it has none, in every
+// company; pending requests and open orders of other batches counted, cancelled and
+// later purchases not.
+void tst_Fechamento::figurasDoRelatorio_data()
+{
+    QTest::addColumn<double>("lote");
+    QTest::addColumn<QString>("preparo"); // run by another user before the report is read
+    QTest::newRow("lote da demonstração") << 1.0 << "";
+    QTest::newRow("lote de hoje") << LoteGrande << "";
+    QTest::newRow("sem almoxarifado padrão")
+        << LoteGrande << "update quira_mat.material set codigo_almoxarifado = null where codigo_material in (1002, 3010)";
+    QTest::newRow("compras abertas, canceladas e futuras")
+        << LoteGrande
+        << "update quira_mat.ordem_compra o set situacao = case when o.numero_ordem_compra % 3 = 0 then 'A'"
+           "                                              when o.numero_ordem_compra % 3 = 1 then 'C' else o.situacao end,"
+           "       data_emissao = case when o.numero_ordem_compra % 4 = 0 then current_date + 2 else data_emissao end"
+           " where exists (select 1 from quira_mat.item_ordem_compra i where i.ano_ordem_compra = o.ano_ordem_compra"
+           "                  and i.numero_ordem_compra = o.numero_ordem_compra and i.codigo_material in (1001, 1002))";
+}
+
+void tst_Fechamento::figurasDoRelatorio()
+{
+    QFETCH(double, lote);
+    QFETCH(QString, preparo);
+    LoteFixture x;
+    OutraConexao outro(x.f);
+    if (lote == LoteGrande)
+        criaLoteGrande(outro, {1002, 3010, 3009, 1001});
+    if (!preparo.isEmpty())
+        outro.exec(preparo);
+    const QStringList figuras{"ESTOQUE_ATUAL",   "CONSUMO_MES_ATUAL",         "CONSUMO_MES_ANTERIOR",
+                              "CONSUMO_MEDIO_TRIMESTRAL", "QTDE_SOLICITACAO_PENDENTE", "OC_PENDENTE",
+                              "PRECO_ULTIMA_COMPRA",      "CUSTO_MEDIO"};
+    db::Query esperado;
+    esperado.setSql(QStringList{
+        QStringLiteral("SELECT s.id_solicitacao_compra,"),
+        QStringLiteral("       quira_mat.estoque_atual_almoxarifado(s.codigo_material, s.codigo_almoxarifado, localtimestamp(0)),"),
+        QStringLiteral("       quira_mat.saidas(s.codigo_material, date_trunc('month', localtimestamp(0)), localtimestamp(0),"),
+        QStringLiteral("                        a.codigo_empresa),"),
+        QStringLiteral("       quira_mat.saidas(s.codigo_material, date_trunc('month', localtimestamp(0)) - interval '1 month',"),
+        QStringLiteral("                        date_trunc('month', localtimestamp(0)) - interval '1 second', a.codigo_empresa),"),
+        QStringLiteral("       coalesce(pkg_solicitacao_compra.consumo_medio_trimestre(s.codigo_material, s.data, a.codigo_empresa), 0),"),
+        QStringLiteral("       coalesce(pkg_solicitacao_compra.quantidade_solicitacao(s.codigo_material, s.codigo_almoxarifado,"),
+        QStringLiteral("                s.codigo_empresa, s.data, s.ano_solicitacao, s.numero_solicitacao), 0),"),
+        QStringLiteral("       coalesce(pkg_ordem_compra.quantidade_pendente(s.codigo_material, s.codigo_empresa), 0),"),
+        QStringLiteral("       round(coalesce(pkg_solicitacao_compra.valor_ultima_compra(s.codigo_material, s.data,"),
+        QStringLiteral("                                                                 s.codigo_empresa), 0), 2),"),
+        QStringLiteral("       round(quira_mat.custo_medio(s.codigo_material, localtimestamp(0), s.codigo_empresa), 2)"),
+        QStringLiteral("  FROM quira_mat.solicitacao_compra s"),
+        QStringLiteral("  JOIN quira_mat.material m ON m.codigo_material = s.codigo_material"),
+        QStringLiteral("  LEFT JOIN quira_mat.almoxarifado a ON a.codigo_almoxarifado = m.codigo_almoxarifado"),
+        QStringLiteral(" WHERE s.id_solicitacao_lote = :lote"),
+        QStringLiteral(" ORDER BY s.codigo_material, s.id_solicitacao_compra")});
+    esperado.paramByName(QStringLiteral("lote")).setAsFloat(lote);
+    esperado.open();
+    RelatorioFechamento r;
+    db::Query &q = *r.Q_Relatorio;
+    q.paramByName(QStringLiteral("id_solicitacao_lote")).setAsFloat(lote);
+    q.open();
+    QCOMPARE(q.recordCount(), esperado.recordCount());
+    QVERIFY(q.recordCount() > 0);
+    int comValor = 0;
+    for (q.first(), esperado.first(); !q.eof(); q.next(), esperado.next()) {
+        QCOMPARE(q.fieldByName(QStringLiteral("CHAVE_SOLICITACAO")).asFloat(), esperado.field(0).asFloat());
+        for (int i = 0; i < figuras.size(); ++i) {
+            const db::Field &f = q.fieldByName(figuras[i]);
+            QVERIFY2(f.isNull() == esperado.field(i + 1).isNull(), qPrintable(figuras[i]));
+            QVERIFY2(f.asFloat() == esperado.field(i + 1).asFloat(),
+                     qPrintable(QStringLiteral("%1 of %2: %3, expected %4")
+                                    .arg(figuras[i], q.fieldByName(QStringLiteral("SOLICITACAO")).asString(),
+                                         f.asString(), esperado.field(i + 1).asString())));
+            comValor += f.asFloat() != 0;
+        }
+    }
+    QVERIFY(comValor > 0);
 }
 
 QTEST_MAIN(tst_Fechamento)

@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 // ---- fonts ----
 
@@ -50,79 +51,6 @@ QFont reportFont(double pointSize, bool bold, bool italic)
     return f;
 }
 
-// ---- data ----
-
-QString ReportData::formatValue(const QVariant &v, const QString &format)
-{
-    if (v.isNull())
-        return {};
-    if (!format.isEmpty()) {
-        switch (v.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return db::formatNumber(v.toDouble(), format);
-        case QMetaType::QDateTime:
-            return v.toDateTime().toString(format);
-        case QMetaType::QDate:
-            return v.toDate().toString(format);
-        default:
-            break;
-        }
-    }
-    return db::textOf(v);
-}
-
-QString ReportData::text(const QString &field, const QString &format) const
-{
-    return formatValue(value(field), format);
-}
-
-int QueryReportData::rowCount() const { return m_query->active() ? m_query->recordCount() : 0; }
-
-void QueryReportData::setRow(int row)
-{
-    if (row != m_query->recNo())
-        m_query->moveTo(row);
-}
-
-QVariant QueryReportData::value(const QString &field) const { return m_query->fieldByName(field).value(); }
-
-QString QueryReportData::text(const QString &field, const QString &format) const
-{
-    db::Field &f = m_query->fieldByName(field);
-    return format.isEmpty() ? f.displayText() : formatValue(f.value(), format);
-}
-
-void QueryReportData::begin()
-{
-    m_saved = m_query->recNo();
-    m_query->disableControls();
-}
-
-void QueryReportData::end()
-{
-    if (m_query->active() && m_saved >= 0 && m_saved < m_query->recordCount())
-        m_query->moveTo(m_saved);
-    m_query->enableControls();
-}
-
-QVariant TableReportData::value(const QString &field) const
-{
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).compare(field, Qt::CaseInsensitive) == 0) {
-            if (m_row < 0 || m_row >= int(m_rows.size()))
-                return {};
-            const QVariantList &r = m_rows.at(size_t(m_row));
-            return i < r.size() ? r.at(i) : QVariant();
-        }
-    }
-    throw db::Error(QStringLiteral("Field '%1' not found").arg(field));
-}
-
 // ---- items ----
 
 QRectF ReportContext::dots(const QRectF &mm) const
@@ -139,9 +67,28 @@ namespace {
 
 constexpr double Eps = 1e-6;
 
+// Saves the painter's state for a scope. Every save and restore costs a PDF page a
+// whole graphics state, so items set what they use instead and save only to clip.
+class PainterState {
+public:
+    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
+    ~PainterState() { m_p.restore(); }
+    PainterState(const PainterState &) = delete;
+    PainterState &operator=(const PainterState &) = delete;
+
+private:
+    QPainter &m_p;
+};
+
+// Line heights are asked for at every band; metrics are costly to build, so each
+// rendering keeps them by font.
 double lineHeightMm(const QFont &font, const ReportContext &ctx)
 {
-    return ctx.mm(QFontMetricsF(font, ctx.device).height());
+    for (const auto &[f, height] : ctx.lineHeights)
+        if (f == font)
+            return ctx.mm(height);
+    ctx.lineHeights.emplace_back(font, QFontMetricsF(font, ctx.device).height());
+    return ctx.mm(ctx.lineHeights.back().second);
 }
 
 // Lays a text out in lines at most widthDots wide (breaking at words, or inside a word
@@ -230,9 +177,14 @@ void ReportText::paint(QPainter &painter, const ReportContext &ctx) const
         return;
     painter.setFont(font);
     painter.setPen(color);
-    if (clip)
-        painter.setClipRect(box, Qt::IntersectClip);
     if (wordWrap) {
+        // A wrapped text is cut at its box here; a single line (below) is cut by
+        // drawText itself, and only when it does not fit.
+        std::optional<PainterState> clipped;
+        if (clip) {
+            clipped.emplace(painter);
+            painter.setClipRect(box, Qt::IntersectClip);
+        }
         QTextLayout layout(QString(), font, ctx.device);
         wrapText(layout, t, alignment, box.width());
         // Only the lines on this page: a memo that goes on over pages prints each
@@ -246,10 +198,52 @@ void ReportText::paint(QPainter &painter, const ReportContext &ctx) const
         }
         return;
     }
+    if (source == Source::Caption && !clip && !(alignment & (Qt::AlignBottom | Qt::AlignVCenter | Qt::AlignJustify))) {
+        paintCaption(painter, ctx, box);
+        return;
+    }
     Qt::Alignment a = alignment;
     if (!(a & Qt::AlignVertical_Mask))
         a |= Qt::AlignTop;
     painter.drawText(box, int(a) | Qt::TextSingleLine | (clip ? 0 : Qt::TextDontClip), t);
+}
+
+struct ReportText::LaidOut {
+    QString text;
+    QFont font;
+    double dpi = 0;
+    std::unique_ptr<QTextLayout> layout;
+};
+
+// A fixed caption on one line, placed as drawText places it (from the top, not cut):
+// laid out and shaped once for the device, then only drawn at every band.
+void ReportText::paintCaption(QPainter &painter, const ReportContext &ctx, const QRectF &box) const
+{
+    const double dpi = ctx.device ? ctx.device->logicalDpiY() : 0;
+    if (!m_laidOut || m_laidOut->text != caption || m_laidOut->dpi != dpi || !(m_laidOut->font == font)) {
+        auto l = std::make_shared<LaidOut>();
+        l->text = caption;
+        l->font = font;
+        l->dpi = dpi;
+        l->layout = std::make_unique<QTextLayout>(caption, font, ctx.device);
+        QTextOption opt(Qt::AlignLeft);
+        opt.setFlags(QTextOption::IncludeTrailingSpaces);
+        l->layout->setTextOption(opt);
+        l->layout->setCacheEnabled(true);
+        l->layout->beginLayout();
+        QTextLine line = l->layout->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        l->layout->endLayout();
+        m_laidOut = std::move(l);
+    }
+    const QTextLine line = m_laidOut->layout->lineAt(0);
+    double x = 0;
+    if (alignment & Qt::AlignRight)
+        x = box.width() - line.horizontalAdvance();
+    else if (alignment & Qt::AlignHCenter)
+        x = (box.width() - line.horizontalAdvance()) / 2;
+    line.draw(&painter, QPointF(box.x() + x, box.y()));
 }
 
 void ReportLine::paint(QPainter &painter, const ReportContext &ctx) const
@@ -328,138 +322,7 @@ void ReportCheckBox::paint(QPainter &painter, const ReportContext &ctx) const
     }
 }
 
-// ---- bands ----
-
-ReportText *ReportBand::addLabel(const QString &caption, const QRectF &rect, const QFont &font, Qt::Alignment alignment)
-{
-    auto t = std::make_unique<ReportText>();
-    t->source = ReportText::Source::Caption;
-    t->caption = caption;
-    t->rect = rect;
-    t->font = font;
-    t->alignment = alignment;
-    return add(std::move(t));
-}
-
-ReportText *ReportBand::addField(const QString &fieldName, const QRectF &rect, const QFont &font,
-                                 Qt::Alignment alignment, const QString &displayFormat)
-{
-    ReportText *t = addLabel(QString(), rect, font, alignment);
-    t->source = ReportText::Source::Field;
-    t->fieldName = fieldName;
-    t->displayFormat = displayFormat;
-    t->clip = true;
-    return t;
-}
-
-ReportText *ReportBand::addMemo(const QString &fieldName, const QRectF &rect, const QFont &font)
-{
-    ReportText *t = addField(fieldName, rect, font);
-    t->wordWrap = true;
-    t->stretch = true;
-    return t;
-}
-
-ReportText *ReportBand::addSystemValue(ReportText::Source source, const QRectF &rect, const QFont &font,
-                                       Qt::Alignment alignment, const QString &displayFormat)
-{
-    ReportText *t = addLabel(QString(), rect, font, alignment);
-    t->source = source;
-    t->displayFormat = displayFormat;
-    return t;
-}
-
-ReportText *ReportBand::addExpression(ReportText::Expression expression, const QRectF &rect, const QFont &font,
-                                      Qt::Alignment alignment)
-{
-    ReportText *t = addLabel(QString(), rect, font, alignment);
-    t->source = ReportText::Source::Expression;
-    t->expression = std::move(expression);
-    return t;
-}
-
-ReportLine *ReportBand::addLine(const QPointF &from, const QPointF &to, double width)
-{
-    auto l = std::make_unique<ReportLine>();
-    l->from = from;
-    l->to = to;
-    l->width = width;
-    l->rect = QRectF(from, to).normalized();
-    return add(std::move(l));
-}
-
-ReportLine *ReportBand::addRule(double top, double width)
-{
-    ReportLine *l = addLine(QPointF(0, top), QPointF(0, top), width);
-    l->acrossBand = true;
-    return l;
-}
-
-ReportShape *ReportBand::addBox(const QRectF &rect, const QColor &fill, const QColor &outline, double outlineWidth)
-{
-    auto s = std::make_unique<ReportShape>();
-    s->rect = rect;
-    s->fill = fill;
-    s->outline = outline;
-    s->outlineWidth = outlineWidth;
-    return add(std::move(s));
-}
-
-ReportImage *ReportBand::addImage(const QRectF &rect, const QImage &image, bool stretch)
-{
-    auto i = std::make_unique<ReportImage>();
-    i->rect = rect;
-    i->image = image;
-    i->stretch = stretch;
-    return add(std::move(i));
-}
-
-ReportCheckBox *ReportBand::addCheckBox(const QRectF &rect, const QString &caption, const QFont &font)
-{
-    auto c = std::make_unique<ReportCheckBox>();
-    c->rect = rect;
-    c->caption = caption;
-    c->font = font;
-    return add(std::move(c));
-}
-
-void ReportBand::remove(ReportItem *item)
-{
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [item](const auto &p) { return p.get() == item; }),
-                  m_items.end());
-}
-
-ReportItem *ReportBand::findItem(const QString &name) const
-{
-    for (const auto &i : m_items)
-        if (i->name == name)
-            return i.get();
-    return nullptr;
-}
-
-double ReportBand::rightmostEdge() const
-{
-    double right = 0;
-    for (const auto &i : m_items)
-        right = std::max(right, i->rect.right());
-    return right;
-}
-
 // ---- document ----
-
-namespace {
-// Saves the painter's state for a scope.
-class PainterState {
-public:
-    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
-    ~PainterState() { m_p.restore(); }
-    PainterState(const PainterState &) = delete;
-    PainterState &operator=(const PainterState &) = delete;
-
-private:
-    QPainter &m_p;
-};
-} // namespace
 
 ReportDocument::ReportDocument(QObject *parent) : QObject(parent) {}
 ReportDocument::~ReportDocument() = default;
@@ -694,7 +557,6 @@ void Renderer::paintBand(QPainter &painter, const Placement &p)
         if (!item->visible || item->rect.top() >= p.to - Eps
             || (p.from > Eps && item->rect.top() + std::max(item->neededHeight(m_ctx), 0.01) <= p.from + Eps))
             continue;
-        PainterState itemState(painter);
         item->paint(painter, m_ctx);
     }
     if (band.frame) {
@@ -815,14 +677,19 @@ void ReportDocument::writePdf(const QString &fileName)
 
 QByteArray ReportDocument::pdfData()
 {
-    QBuffer buffer;
+    // Room for a file as large as the last one: the writer adds it in small pieces.
+    QByteArray bytes;
+    bytes.reserve(m_lastPdfSize + m_lastPdfSize / 8);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         preparePdf(writer, title);
         render(&writer);
     }
-    return buffer.data();
+    buffer.close();
+    m_lastPdfSize = bytes.size();
+    return bytes;
 }
 
 bool ReportDocument::print(bool showDialog, QWidget *parent)

@@ -16,13 +16,14 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 class QWidget;
-namespace db { class Query; }
+namespace db { class Field; class Query; }
 
 // The banded report engine of the module: pages laid out in millimetres and painted
 // with QPainter. The same painting code feeds the printer, the print preview and PDF
@@ -86,8 +87,12 @@ public:
     db::Query *query() const { return m_query; }
 
 private:
+    db::Field &field(const QString &name) const;
+
     db::Query *m_query;
     int m_saved = -1;
+    // The fields by the names the items use, found once per rendering.
+    mutable std::vector<std::pair<QString, db::Field *>> m_fields;
 };
 
 // Rows given by code: named columns and a list of rows.
@@ -121,6 +126,8 @@ struct ReportContext {
     // The part of the band printed on this page (mm from the band's top): all of it
     // unless the band goes on over more pages.
     double sliceTop = 0, sliceBottom = 0;
+    // Line heights (device units) by font, measured once per rendering.
+    mutable std::vector<std::pair<QFont, double>> lineHeights;
 
     double dots(double mm) const { return mm * dotsPerMm; }
     QRectF dots(const QRectF &mm) const;
@@ -177,6 +184,11 @@ public:
 private:
     // Lines of a wrapped text: top and bottom in mm from the item's top.
     QList<QPair<double, double>> lineExtents(const ReportContext &ctx) const;
+    void paintCaption(QPainter &painter, const ReportContext &ctx, const QRectF &box) const;
+    // A caption's line as laid out for the last device: painted at every band again
+    // without being shaped again.
+    struct LaidOut;
+    mutable std::shared_ptr<LaidOut> m_laidOut;
 };
 
 // A straight line from one point to another.
@@ -339,6 +351,7 @@ public:
     int pageCount() const { return m_pageCount; }
 
 private:
+    qsizetype m_lastPdfSize = 0; // room made for the next PDF in memory
     QSizeF m_paper = A4();
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QMarginsF m_margins{10, 10, 10, 10};
