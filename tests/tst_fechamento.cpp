@@ -156,6 +156,15 @@ void criaLoteGrande(const OutraConexao &c, const QList<int> &materiais)
                    .arg(m));
 }
 
+// The batch of a table row: the large one made for the test, then the row's own change.
+void preparaLote(const OutraConexao &c, double lote, const QString &preparo)
+{
+    if (lote == LoteGrande)
+        criaLoteGrande(c, {1002, 3010, 3009, 1001});
+    if (!preparo.isEmpty())
+        c.exec(preparo);
+}
+
 } // namespace
 
 class tst_Fechamento : public QObject {
@@ -209,10 +218,7 @@ void tst_Fechamento::fechaGuardandoORelatorio()
     QFETCH(QStringList, textos);
     LoteFixture x;
     OutraConexao outro(x.f);
-    if (lote == LoteGrande)
-        criaLoteGrande(outro, {1002, 3010, 3009, 1001});
-    if (!preparo.isEmpty())
-        outro.exec(preparo);
+    preparaLote(outro, lote, preparo);
     x.mostra();
     const QStringList itens = solicitacoes(outro, lote);
     QVERIFY(x.vaiPara(QStringLiteral("L%1").arg(lote, 0, 'f', 0)));
@@ -687,10 +693,7 @@ void tst_Fechamento::figurasDoRelatorio()
     QFETCH(QString, preparo);
     LoteFixture x;
     OutraConexao outro(x.f);
-    if (lote == LoteGrande)
-        criaLoteGrande(outro, {1002, 3010, 3009, 1001});
-    if (!preparo.isEmpty())
-        outro.exec(preparo);
+    preparaLote(outro, lote, preparo);
     const QStringList figuras{"ESTOQUE_ATUAL",   "CONSUMO_MES_ATUAL",         "CONSUMO_MES_ANTERIOR",
                               "CONSUMO_MEDIO_TRIMESTRAL", "QTDE_SOLICITACAO_PENDENTE", "OC_PENDENTE",
                               "PRECO_ULTIMA_COMPRA",      "CUSTO_MEDIO"};

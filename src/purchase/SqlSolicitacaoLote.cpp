@@ -87,9 +87,8 @@ QStringList lista()
     // fetched, so that the first packet does not wait for the period's summaries.
     QStringList l{QStringLiteral("SELECT /*PRG# 2076*/")};
     for (const char *coluna : ColunasLista) {
-        const bool resumo = std::find_if(std::begin(ColunasResumo), std::end(ColunasResumo), [coluna](const char *c) {
-                                return qstrcmp(c, coluna) == 0;
-                            }) != std::end(ColunasResumo);
+        const bool resumo = std::any_of(std::begin(ColunasResumo), std::end(ColunasResumo),
+                                        [coluna](const char *c) { return qstrcmp(c, coluna) == 0; });
         l << QStringLiteral("       %1%2,")
                  .arg(resumo ? QStringLiteral("coalesce(resumo.%1, l.%1) ").arg(QLatin1String(coluna)) : QStringLiteral("l."),
                       QLatin1String(coluna));
