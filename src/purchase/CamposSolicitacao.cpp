@@ -1,5 +1,7 @@
 #include "CamposSolicitacao.h"
 
+#include "ContaContabil.h"
+#include "MaterialSolicitacao.h"
 #include "Registro.h"
 #include "SqlDetalheSolicitacao.h"
 
@@ -130,6 +132,23 @@ std::optional<Recusa> tipo(const Registro &r)
     r.define("TIPO", 2.0);
     return Recusa{DaEntrada::tr("Para o material informado, o tipo de Aplicação deve ser Direta."), Kind::Warning,
                   QStringLiteral("TIPO")};
+}
+
+void criada(const Registro &r, const ContextoSolicitacao &c, const Criada &valores)
+{
+    db::Query &q = r.query();
+    q.fieldByName(QStringLiteral("codigo_material")).setValue(valores.material);
+    q.fieldByName(QStringLiteral("quantidade")).setValue(valores.quantidade);
+    q.fieldByName(QStringLiteral("codigo_objeto_custo_orcamento")).setValue(valores.objetoCusto);
+    q.fieldByName(QStringLiteral("codigo_funcionario")).setValue(valores.solicitante);
+    r.define("DESC_OBJETO_CUSTO_ORCAMENTO", BuscaValor(QStringLiteral("Quira_Ger.Objeto_Custo"), QStringLiteral("descricao"),
+                                                       QStringLiteral("codigo_objeto_custo"), QString(), valores.objetoCusto));
+    r.define("NOME_FUNCIONARIO", BuscaValor(QStringLiteral("QUIRA_RH.FUNCIONARIO"), QStringLiteral("nome"),
+                                            QStringLiteral("codigo_funcionario"), QString(), valores.solicitante));
+    db::Query &nomes = MaterialSolicitacao::abreNomes(c, valores.material);
+    for (const char *campo : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA"})
+        r.define(campo, nomes.isEmpty() ? QVariant() : nomes.fieldByName(QLatin1String(campo)).value());
+    ContaContabil::contaConfigurada(r, c);
 }
 
 Recusa quantidadeInvalida()

@@ -5,6 +5,7 @@
 #include <optional>
 
 class Registro;
+struct ContextoSolicitacao;
 
 // The checks of the entry screen's own fields, each run when the focus leaves its
 // editor (and by the lookups and the showing): company, warehouse, requester,
@@ -38,6 +39,15 @@ Recusa ordemServicoInexistente();
 // The type (ValidaTipoSolicitacao): a direct-application material other than a service
 // is no stock request; the type goes back to 2 ("Aplicação Direta") and is refused.
 std::optional<Recusa> tipo(const Registro &r);
+
+// A request made by the entry screen's CriaSolicitacao (its record new): material,
+// quantity, cost object and requester as given, with the names of the cost object,
+// the requester and the material, and the account its material's group configures
+// (ContaContabil::contaConfigurada). No check runs.
+struct Criada {
+    double material, quantidade, objetoCusto, solicitante;
+};
+void criada(const Registro &r, const ContextoSolicitacao &c, const Criada &valores);
 
 // A quantity typed that is no quantity of the column (11 digits, 4 decimals, no sign).
 Recusa quantidadeInvalida();

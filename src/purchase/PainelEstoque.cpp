@@ -1,6 +1,7 @@
 #include "PainelEstoque.h"
 
 #include "SqlMaterial.h"
+#include "U_SolicitacoesPendentes.h"
 
 #include "db/Query.h"
 #include "db/Values.h"
@@ -140,4 +141,14 @@ void PainelEstoque::mostraPrevia(double material, const Solicitacao &solicitacao
     stMaterialPrevia->setText(q.fieldByName(QStringLiteral("MATERIAL")).asString());
     stMaterialPrevia->setToolTip(tela::dicaSimples(stMaterialPrevia->text()));
     stMaterialPrevia->show();
+}
+
+void PainelEstoque::mostraPendentes(const Solicitacao &solicitacao)
+{
+    // The requests of the material the panel shows: the request's, or the one being typed.
+    auto pendentes = std::make_unique<TF_SolicitacoesPendentes>(window());
+    pendentes->atualiza_Grid(m_material, ValorNumerico(solicitacao.empresa), solicitacao.almoxarifado,
+                             solicitacao.data.toDateTime(), ValorNumerico(solicitacao.ano),
+                             ValorNumerico(solicitacao.numero));
+    pendentes->exec();
 }

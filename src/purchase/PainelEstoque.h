@@ -31,6 +31,8 @@ public:
     // The material typed, after the pause: its name and figures when the user may
     // request it; no material otherwise.
     void mostraPrevia(double material, const Solicitacao &solicitacao);
+    // The pending requests of the material shown (TF_SolicitacoesPendentes, modal).
+    void mostraPendentes(const Solicitacao &solicitacao);
     // The material whose figures are shown.
     double material() const { return m_material; }
     // A column value as a number, null being 0.

@@ -10,7 +10,6 @@
 #include "SqlContaContabil.h"
 #include "SqlDetalheSolicitacao.h"
 #include "SqlMaterial.h"
-#include "U_SolicitacoesPendentes.h"
 
 #include "db/Query.h"
 #include "db/Values.h"
@@ -261,8 +260,6 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::exigeQuantidade()
     };
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::setModoOperacao(tModoOperacao pModo) { _modoOperacao = pModo; }
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::DesligaEdicao(bool desliga)
 {
     m_edicaoDesligada = desliga;
@@ -467,24 +464,17 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::MostraClassificacao()
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::AjustaOrdemServicoPorTipo()
 {
-    switch (tipo->itemIndex()) {
-    case 0:
-        // A stock request has no service order.
-        ordemServico.codigo->setEnabled(false);
-        ordemServico.pesquisa->setEnabled(false);
-        Cor(ordemServico.codigo, corBotao());
-        if (Inserindo() || EmEdicao()) {
-            registro().define("SEQUENCIAL_ORDEM_SERVICO", {});
-            ordemServico.nome->clear();
-        }
-        break;
-    case 1:
-        ordemServico.codigo->setEnabled(true);
-        ordemServico.pesquisa->setEnabled(true);
-        Cor(ordemServico.codigo, corJanela());
-        break;
-    default:
-        break;
+    // A stock request has no service order; one of direct application may have one.
+    const int indice = tipo->itemIndex();
+    if (indice != 0 && indice != 1)
+        return;
+    const bool aplicacaoDireta = indice == 1;
+    ordemServico.codigo->setEnabled(aplicacaoDireta);
+    ordemServico.pesquisa->setEnabled(aplicacaoDireta);
+    Cor(ordemServico.codigo, aplicacaoDireta ? corJanela() : corBotao());
+    if (!aplicacaoDireta && (Inserindo() || EmEdicao())) {
+        registro().define("SEQUENCIAL_ORDEM_SERVICO", {});
+        ordemServico.nome->clear();
     }
 }
 
@@ -656,28 +646,25 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::PreviaMaterial()
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::MostraSolicitacoesPendentes()
 {
-    // The requests of the material the panel shows: the request's, or the one being typed.
-    const Registro r = registro();
-    auto pendentes = std::make_unique<TF_SolicitacoesPendentes>(this);
-    pendentes->atualiza_Grid(painelEstoque->material(), PainelEstoque::ValorNumerico(r.valor("CODIGO_EMPRESA")),
-                             PainelEstoque::ValorNumerico(r.valor("CODIGO_ALMOXARIFADO")), r.valor("DATA").toDateTime(),
-                             PainelEstoque::ValorNumerico(r.valor("ANO_SOLICITACAO")),
-                             PainelEstoque::ValorNumerico(r.valor("NUMERO_SOLICITACAO")));
-    pendentes->exec();
+    painelEstoque->mostraPendentes(SolicitacaoDoPainel());
 }
 
 // ---- Lookups ----
+
+bool TF_Detalhe_Solicitacao_Compra_Usuario::Foca(const tela::LinhaCodigo &linha)
+{
+    // The field left is checked first; its refusal keeps the focus there.
+    if (focusWidget() != linha.codigo)
+        linha.codigo->setFocus(Qt::OtherFocusReason);
+    return focusWidget() == linha.codigo;
+}
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::Pesquisa(const tela::LinhaCodigo &linha, bool focaAntes, const QString &sql,
                                                      int campoPadrao, const ParametrosPesquisa &parametros,
                                                      const std::function<void()> &verifica)
 {
-    if (focaAntes && focusWidget() != linha.codigo) {
-        // The field left is checked first; its refusal keeps the focus there and ends the click.
-        linha.codigo->setFocus(Qt::OtherFocusReason);
-        if (focusWidget() != linha.codigo)
-            return;
-    }
+    if (focaAntes && !Foca(linha))
+        return;
     PesquisaCodigo{sql, campoPadrao, 3, parametros}.escolhe(dsSolicitacaoCompra, linha.codigo->dataField(), verifica);
 }
 
@@ -721,20 +708,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::PesquisaOrdemServico()
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::HabilitaEmpenho()
 {
-    switch (ContaContabil::alteracaoConta()) {
-    case ContaContabil::AlteracaoConta::Permitida:
-        for (QWidget *w : std::initializer_list<QWidget *>{conta.codigo, conta.pesquisa, conta.rotulo})
-            w->setEnabled(true);
-        break;
-    case ContaContabil::AlteracaoConta::Negada:
-        for (QWidget *w : std::initializer_list<QWidget *>{conta.codigo, conta.pesquisa, conta.rotulo})
-            w->setEnabled(false);
-        break;
-    case ContaContabil::AlteracaoConta::SemFuncionario:
-        conta.codigo->setEnabled(false);
-        conta.pesquisa->setEnabled(false);
-        break;
-    }
+    const ContaContabil::AlteracaoConta alteracao = ContaContabil::alteracaoConta();
+    const bool permitida = alteracao == ContaContabil::AlteracaoConta::Permitida;
+    conta.codigo->setEnabled(permitida);
+    conta.pesquisa->setEnabled(permitida);
+    // A user who is no employee keeps the caption as it was.
+    if (alteracao != ContaContabil::AlteracaoConta::SemFuncionario)
+        conta.rotulo->setEnabled(permitida);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codigo_empenho)
@@ -768,11 +748,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::PesquisaConta()
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::PesquisaObjetoCusto()
 {
-    if (focusWidget() != objetoCusto.codigo) {
-        objetoCusto.codigo->setFocus(Qt::OtherFocusReason);
-        if (focusWidget() != objetoCusto.codigo)
-            return;
-    }
+    if (!Foca(objetoCusto))
+        return;
     const bool unificado = plano_contas_unificado == 1;
     if (unificado)
         verifica_conta_contabil(registro().valor("CODIGO_EMPENHO").toDouble());
@@ -805,20 +782,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::CriaSolicitacao(db::Query &MTable, d
     dsSolicitacaoCompra->setDataSet(MainTable);
     try {
         Novo();
-        MTable.fieldByName(QStringLiteral("codigo_material")).setValue(CodigoMaterial);
-        MTable.fieldByName(QStringLiteral("quantidade")).setValue(Quantidade);
-        MTable.fieldByName(QStringLiteral("codigo_objeto_custo_orcamento")).setValue(CodigoObjetoCusto);
-        MTable.fieldByName(QStringLiteral("codigo_funcionario")).setValue(CodigoSolicitante);
-        const Registro r = registro();
-        r.define("DESC_OBJETO_CUSTO_ORCAMENTO", BuscaValor(QStringLiteral("Quira_Ger.Objeto_Custo"), QStringLiteral("descricao"),
-                                                           QStringLiteral("codigo_objeto_custo"), QString(), CodigoObjetoCusto));
-        r.define("NOME_FUNCIONARIO", BuscaValor(QStringLiteral("QUIRA_RH.FUNCIONARIO"), QStringLiteral("nome"),
-                                                QStringLiteral("codigo_funcionario"), QString(), CodigoSolicitante));
-        // The material's names; no material check runs.
-        db::Query &nomes = MaterialSolicitacao::abreNomes(Contexto(), CodigoMaterial);
-        for (const char *campo : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA"})
-            r.define(campo, nomes.isEmpty() ? QVariant() : nomes.fieldByName(QLatin1String(campo)).value());
-        ContaContabil::contaConfigurada(r, Contexto());
+        CamposSolicitacao::criada(registro(), Contexto(), {CodigoMaterial, Quantidade, CodigoObjetoCusto, CodigoSolicitante});
         exec();
     } catch (...) {
         CancelaEdicao();

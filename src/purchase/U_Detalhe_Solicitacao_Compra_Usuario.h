@@ -80,23 +80,13 @@ public:
     // The queries the request's rules leave open (Q_ContaContabil, ...).
     ConsultasSolicitacao consultas;
 
-    // Components as code elsewhere still reaches them, by their system names.
-    DBEdit *const &DBEdit2 = material.codigo;
-    DBEdit *const &DBEdit3 = quantidade;
-    DBEdit *const &DBEdit5 = marca;
-    DBDateEdit *const &AdrockDBDateTimeEdit2 = previsaoEntrega;
-    DBMemo *const &DBMemo1 = observacao;
-    DBMemo *const &DBMemo2 = usoInterno;
-    QTabWidget *const &PageControl1 = paginas;
-    QWidget *const &Anexos = paginaAnexos;
-
     // Who opened the screen: "P" the batch list (the default), "L" a batch.
     QString vOrigem;
     // Configuration switches, read at every showing.
     int plano_contas_unificado = 0;
     int Utiliza_Baixa_Solicit_Compra = 0;
 
-    void setModoOperacao(tModoOperacao pModo);
+    void setModoOperacao(tModoOperacao pModo) { _modoOperacao = pModo; }
     tModoOperacao modoOperacao() const { return _modoOperacao; }
 
     // What the rules of the request shown read beside its record: the switches, whether
@@ -223,6 +213,8 @@ private:
     void Avisa(const Recusa &recusa);
     // The editor of a field of the request.
     QWidget *editorDe(const QString &campo) const;
+    // The focus to the code editor of a row; false when the field left refuses it.
+    bool Foca(const tela::LinhaCodigo &linha);
     // A lookup of a code field: the focus to its editor first (a refusal of the field
     // left ends it), then the dialog.
     void Pesquisa(const tela::LinhaCodigo &linha, bool focaAntes, const QString &sql, int campoPadrao,

@@ -640,38 +640,34 @@ void TF_SolicitacaoCompraLoteDetalhe::RecusaCabecalho(const QString &mensagem, Q
     throw Abort();
 }
 
-void TF_SolicitacaoCompraLoteDetalhe::dbedtAlmoxarifadoExit(QObject *)
+void TF_SolicitacaoCompraLoteDetalhe::NomeDoCodigo(const char *campo, const char *nome, const QString &tabela,
+                                                   const QString &filtro, const QString &mensagem, QWidget *editor)
 {
-    const db::Field &codigo = MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"));
+    const db::Field &codigo = MainTable->fieldByName(QLatin1String(campo));
+    const Registro r(*MainTable);
     if (codigo.isNull()) {
-        Registro(*MainTable).define("DESCRICAO_ALMOXARIFADO", {});
+        r.define(nome, {});
         return;
     }
     if (codigo.asFloat() == 0)
         return;
-    const QVariant nome = BuscaValor(QStringLiteral("QUIRA_MAT.ALMOXARIFADO"), QStringLiteral("NOME"),
-                                     QStringLiteral("CODIGO_ALMOXARIFADO"),
-                                     QStringLiteral("CODIGO_EMPRESA = ") + SqlSolicitacaoLote::literalNumerico(EmpresaLote()),
-                                     codigo.value());
-    Registro(*MainTable).define("DESCRICAO_ALMOXARIFADO", nome);
-    if (nome.isNull())
-        RecusaCabecalho(tr("Almoxarifado não cadastrado!"), dbedtAlmoxarifado);
+    const QVariant valor = BuscaValor(tabela, QStringLiteral("NOME"), QLatin1String(campo), filtro, codigo.value());
+    r.define(nome, valor);
+    if (valor.isNull())
+        RecusaCabecalho(mensagem, editor);
+}
+
+void TF_SolicitacaoCompraLoteDetalhe::dbedtAlmoxarifadoExit(QObject *)
+{
+    NomeDoCodigo("CODIGO_ALMOXARIFADO", "DESCRICAO_ALMOXARIFADO", QStringLiteral("QUIRA_MAT.ALMOXARIFADO"),
+                 QStringLiteral("CODIGO_EMPRESA = ") + SqlSolicitacaoLote::literalNumerico(EmpresaLote()),
+                 tr("Almoxarifado não cadastrado!"), dbedtAlmoxarifado);
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::dbedtSolicitanteExit(QObject *)
 {
-    const db::Field &codigo = MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO"));
-    if (codigo.isNull()) {
-        Registro(*MainTable).define("NOME_FUNCIONARIO", {});
-        return;
-    }
-    if (codigo.asFloat() == 0)
-        return;
-    const QVariant nome = BuscaValor(QStringLiteral("QUIRA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
-                                     QStringLiteral("CODIGO_FUNCIONARIO"), QString(), codigo.value());
-    Registro(*MainTable).define("NOME_FUNCIONARIO", nome);
-    if (nome.isNull())
-        RecusaCabecalho(tr("Funcionário não cadastrado!"), dbedtSolicitante);
+    NomeDoCodigo("CODIGO_FUNCIONARIO", "NOME_FUNCIONARIO", QStringLiteral("QUIRA_RH.FUNCIONARIO"), QString(),
+                 tr("Funcionário não cadastrado!"), dbedtSolicitante);
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::dbedtOrdemSErvicoExit(QObject *)

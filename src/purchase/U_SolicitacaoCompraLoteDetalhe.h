@@ -166,6 +166,11 @@ private:
     double EmpresaLote() const;
     // A header check's refusal: the warning, the focus back to the editor, silence.
     [[noreturn]] void RecusaCabecalho(const QString &mensagem, QWidget *editor);
+    // A header code's check: the NOME of the code in `tabela` (within `filtro`) goes
+    // into the field `nome`, emptied with the code; a code of none is refused with
+    // `mensagem` on `editor`. A code 0 is left as it is.
+    void NomeDoCodigo(const char *campo, const char *nome, const QString &tabela, const QString &filtro,
+                      const QString &mensagem, QWidget *editor);
     // The lookup of a code editor: the value chosen goes into its field, then its exit runs.
     void Pesquisa(const QString &sql, const QString &campo, const std::function<void()> &saida);
     // The view-only mode takes saving, "new" and the header checks away; they come
