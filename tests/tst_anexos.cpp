@@ -28,9 +28,9 @@ namespace {
 
 // The attachment size limit for the life of the object.
 struct Limite {
-    qint64 antes = AnexosSolicitacao::tamanhoMaximo();
-    explicit Limite(qint64 bytes) { AnexosSolicitacao::setTamanhoMaximo(bytes); }
-    ~Limite() { AnexosSolicitacao::setTamanhoMaximo(antes); }
+    qint64 antes = ArquivoAnexo::tamanhoMaximo();
+    explicit Limite(qint64 bytes) { ArquivoAnexo::setTamanhoMaximo(bytes); }
+    ~Limite() { ArquivoAnexo::setTamanhoMaximo(antes); }
 };
 
 QByteArray aleatorio(qsizetype n)
@@ -62,7 +62,7 @@ AnexosSolicitacao &anexos(Entrada &e) { return *e.AnexosDaSolicitacao; }
 QModelIndex celula(Entrada &e, const QString &campo)
 {
     DBGrid *g = anexos(e).cxGrid5;
-    e.PageControl1->setCurrentWidget(e.Anexos);
+    e.paginas->setCurrentWidget(e.paginaAnexos);
     const int coluna = g->column(campo)->index();
     const QModelIndex i = g->model()->index(g->currentRow(), coluna);
     g->setCurrentIndex(i);
@@ -90,6 +90,7 @@ constexpr int ComDois = 13, ComUm = 1, SemAnexos = 24;
 class tst_Anexos : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void lista();
     void idaEVolta_data();
     void idaEVolta();
@@ -115,8 +116,8 @@ void tst_Anexos::lista()
     LoteFixture x;
     QVERIFY(avulsa(ComDois, tmInsertUpdate, [&](Entrada &e) {
         AnexosSolicitacao &a = anexos(e);
-        QCOMPARE(e.PageControl1->tabText(e.PageControl1->indexOf(e.Anexos)), QStringLiteral("Anexos"));
-        QCOMPARE(a.pnlCteCad->parentWidget(), e.Anexos);
+        QCOMPARE(e.paginas->tabText(e.paginas->indexOf(e.paginaAnexos)), QStringLiteral("Anexos"));
+        QCOMPARE(a.pnlCteCad->parentWidget(), e.paginaAnexos);
         QCOMPARE(a.pnlCteCad->width(), 29);
         QCOMPARE(a.B_AdicionaAnexo->toolTip(), QStringLiteral("Adiciona Anexo"));
         QCOMPARE(a.B_ExcluiAnexo->toolTip(), QStringLiteral("Exclui Anexo"));
@@ -141,7 +142,6 @@ void tst_Anexos::lista()
         QCOMPARE(m->index(1, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("ana"));
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- Stored whole, read back byte for byte ----
@@ -183,7 +183,6 @@ void tst_Anexos::idaEVolta()
         QCOMPARE(x.f.ui->opened.size(), 1);
         aberto = x.f.ui->opened.first();
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
     QCOMPARE(x.f.scalar(QStringLiteral("select count(*) || '|' || bool_and(anexo is not null) || '|' || max(octet_length(anexo))"
                                        " || '|' || max(md5(anexo)) from quira_mat.solicitacao_compra_anexos a"
@@ -291,7 +290,7 @@ void tst_Anexos::hostis()
     }
     default: break;
     }
-    Limite limite(caso == Caso::AcimaDoAjustado ? 1024 * 1024 : AnexosSolicitacao::tamanhoMaximo());
+    Limite limite(caso == Caso::AcimaDoAjustado ? 1024 * 1024 : ArquivoAnexo::tamanhoMaximo());
     switch (caso) {
     case Caso::PastaLink: QVERIFY(QFile::link(alvo.path(), tmp.pasta())); break;
     case Caso::PastaAberta:
@@ -320,7 +319,7 @@ void tst_Anexos::hostis()
         ScreenForm::clica(a.B_VisualizaAnexo); // a save offered is cancelled
     }));
 
-    QStringList ditos = x.f.ui->messages() + x.f.errors;
+    QStringList ditos = x.f.ui->messages() + x.f.tomaErros();
     if (mensagem.isEmpty()) {
         QCOMPARE(ditos, QStringList());
     } else {
@@ -357,7 +356,7 @@ void tst_Anexos::semLinhaNadaAcontece()
         ScreenForm::clica(a.B_VisualizaAnexo);
         ScreenForm::clica(a.B_ExcluiAnexo);
         // Typing in the empty grid, and the add cancelled: the list makes no row up.
-        e.PageControl1->setCurrentWidget(e.Anexos);
+        e.paginas->setCurrentWidget(e.paginaAnexos);
         QVERIFY(foca(a.cxGrid5));
         QTest::keyClicks(a.cxGrid5, "abc");
         QTest::keyClick(a.cxGrid5, Qt::Key_Down);
@@ -365,7 +364,6 @@ void tst_Anexos::semLinhaNadaAcontece()
         QVERIFY(a.Q_Anexos->isEmpty());
         QCOMPARE(a.Q_Anexos->state(), db::Query::State::Browse);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
     QCOMPARE(x.f.ui->opened, QStringList());
     QCOMPARE(tmp.tudo(), QStringList());
@@ -408,7 +406,6 @@ void tst_Anexos::descricaoPendente()
             QCOMPARE(a.Q_Anexos->recordCount(), 3);
         }
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
     QCOMPARE(x.f.scalar("select observacao || '|' || versao_registro from quira_mat.solicitacao_compra_anexos"
                         " where id_solicitacao_compra_anexos = 3"),
@@ -438,7 +435,6 @@ void tst_Anexos::caixaGravaNaHora()
                             " where id_solicitacao_compra_anexos = 2"),
                  QStringLiteral("1|3"));
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
 }
 
@@ -456,7 +452,6 @@ void tst_Anexos::excluiPergunta()
         QCOMPARE(a.Q_Anexos->recordCount(), 1);
         QVERIFY(!a.Q_Anexos->updatesPending());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), (QStringList{"Deseja excluir o arquivo?", "Deseja excluir o arquivo?"}));
     QCOMPARE(x.f.scalar("select string_agg(id_solicitacao_compra_anexos::text, ',' order by 1)"
                         " from quira_mat.solicitacao_compra_anexos"),
@@ -533,7 +528,7 @@ void tst_Anexos::outroUsuarioAlterou()
         QVERIFY(!a.Q_Anexos->updatesPending());
         QCOMPARE(a.Q_Anexos->state(), db::Query::State::Browse);
     }));
-    QCOMPARE(x.f.errors, QStringList{"Este registro foi alterado por outro usuário. Feche a tela e abra novamente."});
+    QCOMPARE(x.f.tomaErros(), QStringList{"Este registro foi alterado por outro usuário. Feche a tela e abra novamente."});
     QCOMPARE(x.f.scalar("select observacao || '|' || enviar_fornecedor from quira_mat.solicitacao_compra_anexos"
                         " where id_solicitacao_compra_anexos = 2"),
              QStringLiteral("Desenho revisado|1"));

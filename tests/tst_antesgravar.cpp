@@ -1,15 +1,21 @@
-// A request of a batch saved from its entry screen: the validation before it is
-// posted (ValidacaoSolicitacao through the batch detail's request query), step by
-// step on the demo data, with the message, its kind and the focus of each refusal, or
-// the fields the save completes; the approval code that an earlier refused or failed
-// save cannot carry over; the approval-authority rule on the cost object the request is
-// stored with; a save without its entry screen; a connection lost in the middle.
+// The validation of a request of a batch when it is saved (ValidacaoSolicitacao), over
+// the request's record and the context it is saved in, without any screen: each step
+// on the demo data with its refusal (message, kind and the field whose editor the user
+// is taken back to) or what the save completes; the approval code a stored request
+// keeps; the approval-authority rule on the cost object the request is stored with.
+// Through the screens, the wiring: refusals shown on the entry screen with the focus on
+// their editors and a request stored, an approval code that an earlier refused or
+// failed save cannot carry over, a save without its entry screen, a connection lost in
+// the middle.
 #include "tst_entrada_apoio.h"
 
 #include "db/Error.h"
+#include "db/StatementLog.h"
 #include "framework/Abort.h"
+#include "framework/DBControls.h"
+#include "purchase/SqlValidacaoSolicitacao.h"
+#include "purchase/ValidacaoSolicitacao.h"
 
-#include <QGroupBox>
 #include <libpq-fe.h>
 
 namespace {
@@ -23,16 +29,12 @@ const QString SemAlcadas = QStringLiteral("update quira_mat.parametro_materiais 
                                           " where codigo_empresa = 1;");
 const QString Unificado = QStringLiteral("update quira.config_quira set plano_contas_unificado = 1;");
 
-// A new request typed on the entry screen, written into the record as the screen's
-// checks would leave it (so that each row reaches the save whatever those checks
-// refuse): "chave=valor;..." with material, quantidade, conta, objeto (empty: none),
-// previsao (days after the batch's date, empty: none) and solicitante (empty: none).
-void preenche(LoteFixture &x, Entrada &e, const QString &digitado)
+// A request typed, written into its record as the entry screen's checks would leave
+// it (so that each row reaches the save whatever those checks refuse):
+// "chave=valor;..." with material, quantidade, conta, objeto (empty: none), previsao
+// (days after the request's date, empty: none) and solicitante (empty: none).
+void preenche(LoteFixture &x, db::Query &q, const QString &digitado)
 {
-    // The focus first leaves whatever editor has it (its check runs now, not over
-    // what is written below) for a field without a check of its own.
-    QVERIFY(foca(e.DBMemo1));
-    db::Query &q = *e.MainTable;
     auto poe = [&q](const char *campo, const QVariant &v) { q.fieldByName(QLatin1String(campo)).setValue(v); };
     QHash<QString, QString> v;
     for (const QString &par : digitado.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -70,43 +72,136 @@ void preenche(LoteFixture &x, Entrada &e, const QString &digitado)
         poe("CODIGO_FUNCIONARIO", v["solicitante"]);
 }
 
+// The same typed on the entry screen: the focus first leaves whatever editor has it
+// (its check runs now, not over what is written) for a field without a check of its own.
+void preenche(LoteFixture &x, Entrada &e, const QString &digitado)
+{
+    QVERIFY(foca(e.observacao));
+    preenche(x, *e.MainTable, digitado);
+}
+
 // Saves as the user does (the focus on the field preenche left it on).
 void grava(Entrada &e) { ScreenForm::clica(e.B_Grava); }
 
-// What a request stored under the number of the entry screen's record holds of what
-// the save completes: unit | approval code | "agora" when approved at the server's
-// current time | approver | account | cost object; empty when nothing was stored.
+// What the save completes: unit | approval code | "agora" when approved at the
+// server's current time | approver | account | cost object.
+const char *Completado = "coalesce(codigo_unidade_medida, '') || '|' || coalesce(aprovado, '') || '|'"
+                         " || case when data_aprovacao is null then ''"
+                         "         when abs(extract(epoch from localtimestamp(0) - data_aprovacao)) < 600 then 'agora'"
+                         "         else 'outra' end"
+                         " || '|' || coalesce(autorizante, '') || '|' || coalesce(codigo_empenho::text, '') || '|'"
+                         " || coalesce(codigo_objeto_custo_orcamento::text, '')";
+
+// What the request stored under that year and number holds of it; empty when nothing
+// was stored.
 QString gravado(LoteFixture &x, const QString &ano, const QString &numero)
 {
-    return x.f.scalar(
-        "select coalesce(codigo_unidade_medida, '') || '|' || coalesce(aprovado, '') || '|'"
-        " || case when data_aprovacao is null then ''"
-        "         when abs(extract(epoch from localtimestamp(0) - data_aprovacao)) < 600 then 'agora' else 'outra' end"
-        " || '|' || coalesce(autorizante, '') || '|' || coalesce(codigo_empenho::text, '') || '|'"
-        " || coalesce(codigo_objeto_custo_orcamento::text, '')"
-        "  from quira_mat.solicitacao_compra where ano_solicitacao = " + ano + " and numero_solicitacao = " + numero);
+    return x.f.scalar(QStringLiteral("select ") + QLatin1String(Completado)
+                      + " from quira_mat.solicitacao_compra where ano_solicitacao = " + ano
+                      + " and numero_solicitacao = " + numero);
 }
 
-// A request entry screen whose account check (step 15 of the save) first runs `antes`.
-class EntradaComPasso : public Entrada {
-public:
-    using Entrada::Entrada;
-    std::function<void()> antes;
-    void DBEdit14Exit(QObject *Sender) override
-    {
-        if (auto passo = std::exchange(antes, nullptr))
-            passo();
-        Entrada::DBEdit14Exit(Sender);
-    }
-};
+// What the record holds of it after the validation.
+QString completado(LoteFixture &x, db::Query &q)
+{
+    auto texto = [&q](const char *campo) { return q.fieldByName(QLatin1String(campo)).asString(); };
+    const QDateTime agora = QDateTime::fromString(x.f.scalar("select to_char(localtimestamp(0), 'YYYY-MM-DD\"T\"HH24:MI:SS')"),
+                                                  Qt::ISODate);
+    const db::Field &aprovacao = q.fieldByName("DATA_APROVACAO");
+    const QString quando = aprovacao.isNull() ? QString()
+                           : qAbs(aprovacao.asDateTime().secsTo(agora)) < 600 ? QStringLiteral("agora")
+                                                                              : QStringLiteral("outra");
+    return QStringList{texto("CODIGO_UNIDADE_MEDIDA"), texto("APROVADO"), quando, texto("AUTORIZANTE"),
+                       texto("CODIGO_EMPENHO"), texto("CODIGO_OBJETO_CUSTO_ORCAMENTO")}
+        .join(QLatin1Char('|'));
+}
+
+// The batch's date, which bounds the delivery forecast.
+QVariant dataDoLote(const QVariant &lote)
+{
+    db::Query l;
+    l.setSql(QStringLiteral("select data_solicitacao from quira_mat.solicitacao_lote where id_solicitacao_lote = :lote"));
+    l.paramByName("lote").setValue(lote);
+    l.open();
+    return l.field(0).value();
+}
+
+// A request validated as its save from the entry screen would validate it: the
+// configuration's switches, the classification shown unless the chart is unified and
+// the request is of stock, the batch's date.
+std::optional<Recusa> valida(db::Query &q)
+{
+    ContextoSolicitacao c;
+    c.planoContasUnificado = ValorConfiguracao("plano_contas_unificado").toInt();
+    c.utilizaBaixa = ValorConfiguracao("Utiliza_Baixa_Solicit_Compra").toInt();
+    c.classificacaoVisivel = !c.unificado() || q.fieldByName("TIPO").asString() == "2";
+    return ValidacaoSolicitacao(c, dataDoLote(q.fieldByName("ID_SOLICITACAO_LOTE").value())).Executa(q);
+}
+
+// The requests of batch `lote` as the batch detail reads them.
+void abreLote(db::Query &q, int lote)
+{
+    q.setSql(SqlSolicitacaoCompra::solicitacoesDoLote());
+    q.paramByName("id_solicitacao_lote").setAsFloat(lote);
+    q.open();
+}
+
+// A new request of batch `lote` as it starts (the batch's company, date, type,
+// warehouse, requester, service order, priority and internal use; the user's own cost
+// object; its number), typed as `digitado`.
+void novaDoLote(LoteFixture &x, db::Query &q, int lote, const QString &digitado)
+{
+    abreLote(q, lote);
+    q.append();
+    db::Query l;
+    l.setSql(QStringList{"select l.codigo_empresa, l.id_solicitacao_lote, l.data_solicitacao, l.codigo_almoxarifado,"
+                         "       l.codigo_funcionario, l.origem, l.prioridade, l.sequencial_ordem_servico, l.tipo,"
+                         "       l.uso_interno, f.codigo_objeto_custo",
+                         "  from quira_mat.solicitacao_lote l",
+                         "  left join quira_rh.funcionario f on upper(f.username) = upper(session_user)",
+                         " where l.id_solicitacao_lote = :lote"});
+    l.paramByName("lote").setAsFloat(lote);
+    l.open();
+    for (const char *c : {"CODIGO_EMPRESA", "ID_SOLICITACAO_LOTE", "CODIGO_ALMOXARIFADO", "CODIGO_FUNCIONARIO", "ORIGEM",
+                          "PRIORIDADE", "SEQUENCIAL_ORDEM_SERVICO", "TIPO", "USO_INTERNO"})
+        q.fieldByName(c).setValue(l.fieldByName(c).value());
+    q.fieldByName("DATA").setValue(l.fieldByName("DATA_SOLICITACAO").value());
+    q.fieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").setValue(l.fieldByName("CODIGO_OBJETO_CUSTO").value());
+    q.fieldByName("NUMERO_SOLICITACAO").setAsFloat(ProximoSequencial("QUIRA_MAT.SQ_SOLICITACAO_COMPRA"));
+    q.fieldByName("ANO_SOLICITACAO").setAsInteger(QDate::currentDate().year());
+    q.fieldByName("FORMA").setAsFloat(1);
+    preenche(x, q, digitado);
+}
+
+// The date of a batch, and a message's {lote} and {lote-1} as those dates.
+QString comDatas(LoteFixture &x, int lote, QString mensagem)
+{
+    const QDate data = QDate::fromString(
+        x.f.scalar(QString("select data_solicitacao::date from quira_mat.solicitacao_lote where id_solicitacao_lote = %1")
+                       .arg(lote)),
+        Qt::ISODate);
+    return mensagem.replace("{lote}", data.toString("dd/MM/yyyy")).replace("{lote-1}", data.addDays(-1).toString("dd/MM/yyyy"));
+}
+
+// The editor of the entry screen bound to a field of the request.
+QWidget *editorDe(Entrada &e, const QString &campo)
+{
+    for (QWidget *w : e.findChildren<QWidget *>())
+        if (auto *c = dynamic_cast<DataControl *>(w); c && !qobject_cast<QLabel *>(w) && c->dataField() == campo)
+            return w;
+    return nullptr;
+}
 
 } // namespace
 
 class tst_AntesGravar : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void validacao_data();
     void validacao();
+    void pelaTela_data();
+    void pelaTela();
     void aprovacaoNaoPassaDeUmaGravacaoAOutra_data();
     void aprovacaoNaoPassaDeUmaGravacaoAOutra();
     void codigoGravadoSeMantem_data();
@@ -116,11 +211,14 @@ private slots:
     void semTelaDeEntrada();
     void conexaoPerdida_data();
     void conexaoPerdida();
+
+private:
+    static void colunas();
 };
 
 // ---- The steps, one row each: the refusal, or what the save completes ----
 
-void tst_AntesGravar::validacao_data()
+void tst_AntesGravar::colunas()
 {
     QTest::addColumn<QString>("preparo");   // SQL before the user logs in
     QTest::addColumn<int>("baixa");         // write-off mode
@@ -129,9 +227,13 @@ void tst_AntesGravar::validacao_data()
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("mensagem");  // empty: saved
     QTest::addColumn<int>("tipo");          // UiServices::Kind of the message
-    QTest::addColumn<QString>("foco");      // the editor the refusal goes back to
-    QTest::addColumn<QString>("completado"); // what the stored request holds (see gravado)
+    QTest::addColumn<QString>("campo");     // the field whose editor the refusal goes back to
+    QTest::addColumn<QString>("completado"); // what the save completes (see Completado)
+}
 
+void tst_AntesGravar::validacao_data()
+{
+    colunas();
     const int info = int(Kind::Information), aviso = int(Kind::Warning), erro = int(Kind::Error);
     // Batch 1: stock, warehouse 2, requester 2, its first request of family 1 group 2.
     // Batch 8: stock, warehouse 2, no request yet. Batch 10: direct application,
@@ -149,38 +251,38 @@ void tst_AntesGravar::validacao_data()
                                              << "PC|S|agora|ana|110401|102";
     // 2
     QTest::newRow("2 fora do almoxarifado") << s << 1 << "ana" << 8 << estoque + "1005"
-        << "Material não pertence ao almoxarifado informado, verifique!" << info << "DBEdit13" << "";
+        << "Material não pertence ao almoxarifado informado, verifique!" << info << "CODIGO_ALMOXARIFADO" << "";
     QTest::newRow("2 aplicação direta em lote de estoque") << s << 1 << "ana" << 8 << estoque + "2002"
-        << "Material não pertence ao almoxarifado informado, verifique!" << info << "DBEdit13" << "";
+        << "Material não pertence ao almoxarifado informado, verifique!" << info << "CODIGO_ALMOXARIFADO" << "";
     // 3
     QTest::newRow("3 bloqueado pelo histórico") << s << 1 << "ana" << 8 << estoque + "3001"
-        << "Não é possível realizar esta operação com um material bloqueado !" << erro << "DBEdit13" << "";
+        << "Não é possível realizar esta operação com um material bloqueado !" << erro << "CODIGO_ALMOXARIFADO" << "";
     QTest::newRow("3 bloqueado pela situação") << s << 1 << "ana" << 8 << estoque + "3003"
-        << "Não é possível realizar esta operação com um material bloqueado !" << erro << "DBEdit13" << "";
+        << "Não é possível realizar esta operação com um material bloqueado !" << erro << "CODIGO_ALMOXARIFADO" << "";
     // 4
     QTest::newRow("4 não permitido ao usuário") << s << 0 << "ana" << 8 << estoque + "1009"
-        << "Material inexistente ou não permitido!" << erro << "DBEdit13" << "";
+        << "Material inexistente ou não permitido!" << erro << "CODIGO_ALMOXARIFADO" << "";
     QTest::newRow("4 grupo desativado") << s << 0 << "ana" << 8 << estoque + "3008"
         << "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = 6 - MATERIAIS"
            " DESCONTINUADOS; GRUPO = 1 - ITENS FORA DE LINHA)"
-        << erro << "DBEdit13" << "";
+        << erro << "CODIGO_ALMOXARIFADO" << "";
     // 5
     QTest::newRow("5 aplicação direta em lote de estoque") << s << 0 << "ana" << 8 << estoque + "2002"
         << "Material imcompatível com o tipo de solicitação\rPara o tipo de soliticação:\r1) ESTOQUE: somente serão"
            " aceitos materiais de estoque\r2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta"
-        << erro << "DBEdit13" << "";
+        << erro << "CODIGO_ALMOXARIFADO" << "";
     QTest::newRow("5 aplicação direta em lote de aplicação direta") << "" << 1 << "ana" << 10 << direta + "2002" << ""
                                                                    << 0 << "" << "GL|S|agora|ana|310204|104";
     // 6
     QTest::newRow("6 sem unidade padrão") << s << 1 << "ana" << 8 << estoque + "3006"
-        << "ATENÇÃO: Este material não possui uma unidade conversão default !" << erro << "DBEdit13" << "";
+        << "ATENÇÃO: Este material não possui uma unidade conversão default !" << erro << "CODIGO_ALMOXARIFADO" << "";
     // 7
     QTest::newRow("7 não liberado para compra") << s << 1 << "ana" << 8 << estoque + "3004"
         << "ATENÇÃO: Este material não está liberado para compra.\rPor favor entre em contato com o Departamento de Compras."
-        << erro << "DBEdit13" << "";
+        << erro << "CODIGO_ALMOXARIFADO" << "";
     QTest::newRow("7 identificação não compra") << s << 1 << "ana" << 8 << estoque + "3005"
         << "ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! " << erro
-        << "DBEdit13" << "";
+        << "CODIGO_ALMOXARIFADO" << "";
     // 9
     QTest::newRow("9 aprovada na hora") << s << 1 << "ana" << 8 << estoque + "1007" << "" << 0 << ""
                                         << "PC|S|agora|ana|110401|102";
@@ -192,26 +294,26 @@ void tst_AntesGravar::validacao_data()
         << "PC|S|agora|ana|310201|101";
     QTest::newRow("10 usuário sem objeto de custo") << s + Unificado << 1 << "eduardo" << 10
         << "quantidade=5;previsao=1;conta=310201;objeto=;material=1001"
-        << "ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!" << erro << "DBEdit12" << "";
+        << "ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!" << erro << "CODIGO_OBJETO_CUSTO_ORCAMENTO" << "";
     // 11
     QTest::newRow("11 objeto de custo de outro usuário") << s << 1 << "ana" << 10 << QString(direta).replace("104", "108") + "2002"
-        << "ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !" << erro << "DBEdit12"
+        << "ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !" << erro << "CODIGO_OBJETO_CUSTO_ORCAMENTO"
         << "";
     // 12
     QTest::newRow("12 quantidade zero") << s << 1 << "ana" << 8 << "quantidade=0;previsao=1;material=1001"
-                                        << "A quantidade deve ser maior ZERO !" << erro << "DBEdit3" << "";
+                                        << "A quantidade deve ser maior ZERO !" << erro << "QUANTIDADE" << "";
     QTest::newRow("12 quantidade vazia") << s << 1 << "ana" << 8 << "previsao=1;material=1001"
-                                         << "A quantidade deve ser maior ZERO !" << erro << "DBEdit3" << "";
+                                         << "A quantidade deve ser maior ZERO !" << erro << "QUANTIDADE" << "";
     // 13: unified chart, a direct-application request.
     QTest::newRow("13 objeto fora da tabela de rateio") << s + Unificado << 1 << "ana" << 10
         << "quantidade=5;previsao=1;conta=310204;objeto=103;material=2002"
-        << "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! " << erro << "DBEdit12"
+        << "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! " << erro << "CODIGO_OBJETO_CUSTO_ORCAMENTO"
         << "";
     QTest::newRow("13 conta sintética") << s + Unificado << 1 << "ana" << 10
         << "quantidade=5;previsao=1;conta=3102;objeto=104;material=2002"
         << "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano"
            " de Contas! "
-        << erro << "DBEdit14" << "";
+        << erro << "CODIGO_EMPENHO" << "";
     QTest::newRow("13 conta que proíbe objeto de custo")
         << s + Unificado + "update quira_mat.grupo set codigo_empenho = 310103 where codigo_familia = 4 and codigo_grupo = 2;"
         << 1 << "ana" << 10 << "quantidade=5;previsao=1;conta=310103;objeto=104;material=2002" << "" << 0 << ""
@@ -233,32 +335,32 @@ void tst_AntesGravar::validacao_data()
         << "Conta contábil inválida para o material informado (Material: TINTA EPÓXI CINZA N6,5).\rSó serão permitidas o"
            " uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo deste material(Grupo: TINTAS E"
            " REVESTIMENTOS)."
-        << aviso << "DBEdit14" << "";
+        << aviso << "CODIGO_EMPENHO" << "";
     QTest::newRow("15 empenho desativado") << s << 1 << "ana" << 10 << QString(direta).replace("310204", "310299") + "2002"
-                                           << "Empenho Desativado!!" << aviso << "DBEdit14" << "";
+                                           << "Empenho Desativado!!" << aviso << "CODIGO_EMPENHO" << "";
     // 16
     // {lote}: the batch's date, {lote-1}: the day before.
     QTest::newRow("16 previsão um dia antes do lote") << s << 1 << "ana" << 8 << "quantidade=5;previsao=-1;material=1001"
         << "A data de solicitação ({lote})\rnão pode ser maior do que a\rdata prevista para entrega ({lote-1})."
-        << aviso << "AdrockDBDateTimeEdit2" << "";
+        << aviso << "PREVISAO_ENTREGA" << "";
     QTest::newRow("16 previsão vazia") << s << 1 << "ana" << 8 << "quantidade=5;previsao=;material=1001"
         << "A data de solicitação ({lote})\rnão pode ser maior do que a\rdata prevista para entrega (//)."
-        << aviso << "AdrockDBDateTimeEdit2" << "";
+        << aviso << "PREVISAO_ENTREGA" << "";
     QTest::newRow("16 previsão no dia do lote") << s << 1 << "ana" << 8 << "quantidade=5;previsao=0;material=1001" << ""
                                                 << 0 << "" << "PC|S|agora|ana|110401|102";
     // 17
     QTest::newRow("17 sem empenho") << s << 1 << "ana" << 10 << QString(direta).replace("conta=310204;", "conta=;") + "2002"
-                                    << "É necessário informar o Empenho !" << erro << "DBEdit14" << "";
+                                    << "É necessário informar o Empenho !" << erro << "CODIGO_EMPENHO" << "";
     QTest::newRow("17 sem conta contábil") << s + Unificado << 1 << "ana" << 10
         << QString(direta).replace("conta=310204;", "conta=;") + "2002" << "É necessário informar a Conta contábil!" << erro
-        << "DBEdit14" << "";
+        << "CODIGO_EMPENHO" << "";
     // 18
     QTest::newRow("18 sem solicitante") << s << 1 << "ana" << 8 << estoque + "1001;solicitante="
-                                        << "Precisa digitar Solicitante !" << erro << "DBEdit11" << "";
+                                        << "Precisa digitar Solicitante !" << erro << "CODIGO_FUNCIONARIO" << "";
     // 19: without write-off mode step 2 does not look at the warehouse.
     QTest::newRow("19 sem registro de estoque") << s << 0 << "ana" << 8 << estoque + "1005"
         << "ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!" << erro
-        << "DBEdit13" << "";
+        << "CODIGO_ALMOXARIFADO" << "";
 }
 
 void tst_AntesGravar::validacao()
@@ -270,15 +372,68 @@ void tst_AntesGravar::validacao()
     QFETCH(QString, digitado);
     QFETCH(QString, mensagem);
     QFETCH(int, tipo);
-    QFETCH(QString, foco);
+    QFETCH(QString, campo);
     QFETCH(QString, completado);
     LoteFixture x(baixa, usuario, preparo);
-    const QDate dataLote = QDate::fromString(
-        x.f.scalar(QString("select data_solicitacao::date from quira_mat.solicitacao_lote where id_solicitacao_lote = %1")
-                       .arg(lote)),
-        Qt::ISODate);
-    mensagem.replace("{lote}", dataLote.toString("dd/MM/yyyy"));
-    mensagem.replace("{lote-1}", dataLote.addDays(-1).toString("dd/MM/yyyy"));
+    db::Query q;
+    novaDoLote(x, q, lote, digitado);
+    const std::optional<Recusa> recusa = valida(q);
+    if (mensagem.isEmpty()) {
+        QVERIFY2(!recusa, qPrintable(recusa ? recusa->mensagem : QString()));
+        QCOMPARE(::completado(x, q), completado);
+        return;
+    }
+    QVERIFY(recusa);
+    QCOMPARE(recusa->mensagem, comDatas(x, lote, mensagem));
+    QCOMPARE(int(recusa->tipo), tipo);
+    QCOMPARE(recusa->campo, campo);
+    // No approval code is given to a refused request.
+    QVERIFY(q.fieldByName("APROVADO").isNull());
+}
+
+// ---- Through the screens ----
+
+// A few of the rows above saved from the entry screen of a new request of the batch:
+// the message of its kind, the focus on the editor of the refusal's field (when it
+// can take it), the screen open on what was typed; or the request stored.
+void tst_AntesGravar::pelaTela_data()
+{
+    colunas();
+    const int info = int(Kind::Information), aviso = int(Kind::Warning), erro = int(Kind::Error);
+    const QString s = SemAlcadas;
+    QTest::newRow("regra de alçada diverge") << "" << 1 << "ana" << 1 << "quantidade=5;previsao=1;material=1003"
+        << Alcada + "a Regra de Alçada para a Família 1 - MANUTENÇÃO MECÂNICA e Grupo 3 - LUBRIFICANTES diverge da regra"
+                    " dos ítens já incluídos!"
+        << aviso << "" << "";
+    QTest::newRow("material fora do almoxarifado") << s << 1 << "ana" << 8 << "quantidade=5;previsao=1;material=1005"
+        << "Material não pertence ao almoxarifado informado, verifique!" << info << "CODIGO_ALMOXARIFADO" << "";
+    QTest::newRow("quantidade zero") << s << 1 << "ana" << 8 << "quantidade=0;previsao=1;material=1001"
+                                     << "A quantidade deve ser maior ZERO !" << erro << "QUANTIDADE" << "";
+    QTest::newRow("conta fora do grupo") << s + Unificado << 1 << "ana" << 10
+        << "quantidade=5;previsao=1;conta=310101;objeto=101;material=2002"
+        << "Conta contábil inválida para o material informado (Material: TINTA EPÓXI CINZA N6,5).\rSó serão permitidas o"
+           " uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo deste material(Grupo: TINTAS E"
+           " REVESTIMENTOS)."
+        << aviso << "CODIGO_EMPENHO" << "";
+    QTest::newRow("previsão vazia") << s << 1 << "ana" << 8 << "quantidade=5;previsao=;material=1001"
+        << "A data de solicitação ({lote})\rnão pode ser maior do que a\rdata prevista para entrega (//)."
+        << aviso << "PREVISAO_ENTREGA" << "";
+    QTest::newRow("aprovada na hora") << s << 1 << "ana" << 8 << "quantidade=5;previsao=1;material=1007" << "" << 0 << ""
+                                      << "PC|S|agora|ana|110401|102";
+}
+
+void tst_AntesGravar::pelaTela()
+{
+    QFETCH(QString, preparo);
+    QFETCH(int, baixa);
+    QFETCH(QString, usuario);
+    QFETCH(int, lote);
+    QFETCH(QString, digitado);
+    QFETCH(QString, mensagem);
+    QFETCH(int, tipo);
+    QFETCH(QString, campo);
+    QFETCH(QString, completado);
+    LoteFixture x(baixa, usuario, preparo);
     x.mostra();
     x.marcaTodas();
     QString ano, numero;
@@ -292,10 +447,11 @@ void tst_AntesGravar::validacao()
             QVERIFY(!e.isVisible());
             return;
         }
-        QCOMPARE(x.f.ui->messages(), QStringList{mensagem});
+        QCOMPARE(x.f.ui->messages(), QStringList{comDatas(x, lote, mensagem)});
         QCOMPARE(int(x.f.ui->entries.last().kind), tipo);
-        QWidget *alvo = foco.isEmpty() ? nullptr : e.findChild<QWidget *>(foco);
-        if (alvo && e.podeFocar(alvo))
+        QWidget *alvo = campo.isEmpty() ? e.observacao : editorDe(e, campo);
+        QVERIFY(alvo);
+        if (e.podeFocar(alvo))
             QCOMPARE(e.focusWidget(), alvo);
         // The screen stays open on what the user typed, and no approval code was given.
         QVERIFY(e.isVisible());
@@ -303,7 +459,6 @@ void tst_AntesGravar::validacao()
         QVERIFY(!e.MainTable->fieldByName("CODIGO_MATERIAL").isNull());
         QVERIFY(e.MainTable->fieldByName("APROVADO").isNull());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(gravado(x, ano, numero), completado);
 }
 
@@ -348,7 +503,7 @@ void tst_AntesGravar::aprovacaoNaoPassaDeUmaGravacaoAOutra()
         grava(e);
         QVERIFY(e.isVisible());
         if (mensagem.isEmpty()) {
-            QCOMPARE(x.f.errors.size(), 1);
+            QCOMPARE(x.f.tomaErros().size(), 1);
         } else {
             QCOMPARE(x.f.ui->messages(), QStringList{mensagem});
             // Nothing of an approval was written into the record.
@@ -359,14 +514,12 @@ void tst_AntesGravar::aprovacaoNaoPassaDeUmaGravacaoAOutra()
 
         // Material 1002's identification asks for confirmation.
         x.f.ui->entries.clear();
-        x.f.errors.clear();
         preenche(x, e, "quantidade=5;previsao=1;material=1002");
         e.MainTable->fieldByName("MARCA").setValue("SKF");
         grava(e);
         QCOMPARE(x.f.ui->messages(), QStringList());
         QVERIFY(!e.isVisible());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(gravado(x, ano, numero), QStringLiteral("PC|P|||110401|102"));
 }
 
@@ -394,20 +547,14 @@ void tst_AntesGravar::codigoGravadoSeMantem()
     QFETCH(QString, preparo);
     QFETCH(QString, completado);
     LoteFixture x(1, "ana", SemAlcadas + preparo);
-    x.mostra();
-    x.marcaTodas();
-    const QString chave = x.f.scalar(QString("select ano_solicitacao || '|' || numero_solicitacao"
-                                             " from quira_mat.solicitacao_compra where id_solicitacao_compra = %1")
-                                         .arg(solicitacao));
-    QVERIFY(noLote(x, lote, solicitacao, [&](Entrada &e) {
-        QCOMPARE(e.MainTable->state(), db::Query::State::Edit);
-        preenche(x, e, "quantidade=9");
-        grava(e);
-        QCOMPARE(x.f.ui->messages(), QStringList());
-        QVERIFY(!e.isVisible());
-    }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
-    QCOMPARE(gravado(x, chave.section('|', 0, 0), chave.section('|', 1, 1)), completado);
+    db::Query q;
+    abreLote(q, lote);
+    QVERIFY(q.locate("id_solicitacao_compra", double(solicitacao)));
+    q.edit();
+    preenche(x, q, "quantidade=9");
+    const std::optional<Recusa> recusa = valida(q);
+    QVERIFY2(!recusa, qPrintable(recusa ? recusa->mensagem : QString()));
+    QCOMPARE(::completado(x, q), completado);
 }
 
 // ---- The approval-authority rule looks at the cost object the request is stored with ----
@@ -439,20 +586,14 @@ void tst_AntesGravar::regraNoObjetoDeCustoFinal()
                       + "update quira_mat.grupo set codigo_empenho = 310102 where codigo_familia = 4 and codigo_grupo = 2;"
                         "update quira_mat.solicitacao_compra set codigo_objeto_custo_orcamento = "
                       + objetoDoLote + " where id_solicitacao_lote = 10;");
-    x.mostra();
-    QString ano, numero;
-    QVERIFY(noLote(x, 10, 0, [&](Entrada &e) {
-        ano = e.MainTable->fieldByName("ANO_SOLICITACAO").asString();
-        numero = e.MainTable->fieldByName("NUMERO_SOLICITACAO").asString();
-        preenche(x, e, "quantidade=5;previsao=1;conta=310102;material=2002;objeto=" + objetoDoLote);
-        grava(e);
-        QCOMPARE(x.f.ui->messages(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-        QCOMPARE(e.isVisible(), !mensagem.isEmpty());
-        if (!mensagem.isEmpty())
-            QCOMPARE(x.f.ui->entries.last().kind, Kind::Warning);
-    }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
-    QCOMPARE(gravado(x, ano, numero), completado);
+    db::Query q;
+    novaDoLote(x, q, 10, "quantidade=5;previsao=1;conta=310102;material=2002;objeto=" + objetoDoLote);
+    const std::optional<Recusa> recusa = valida(q);
+    QCOMPARE(recusa ? recusa->mensagem : QString(), mensagem);
+    if (recusa)
+        QCOMPARE(recusa->tipo, Kind::Warning);
+    else
+        QCOMPARE(::completado(x, q), completado);
 }
 
 // ---- A save without its entry screen ----
@@ -490,15 +631,14 @@ void tst_AntesGravar::semTelaDeEntrada()
         QVERIFY(!d.F_Detalhe_Solicitacao_Compra_Usuario);
         postaRecusado();
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
 }
 
 // ---- The connection lost in the middle of a save ----
 
-// Killed between two statements of the validation (after the stock classification,
-// before the account check) or while the row is written: nothing is stored, the user
-// is told, and the entry screen keeps what was typed.
+// Killed between two statements of the validation (right after the stock
+// classification) or while the row is written: nothing is stored, the user is told,
+// and the entry screen keeps what was typed.
 void tst_AntesGravar::conexaoPerdida_data()
 {
     QTest::addColumn<bool>("naEscrita");
@@ -517,33 +657,51 @@ void tst_AntesGravar::conexaoPerdida()
                         "create trigger tst_cai before insert on quira_mat.solicitacao_compra"
                         " for each row execute function quira_mat.tst_cai();");
     x.mostra();
-    const QString pid = QString::number(PQbackendPID(x.f.database.handle()));
     const QString antes = x.f.scalar("select count(*) from quira_mat.solicitacao_compra");
+    // The module's session ended (and gone) before the statement that follows the
+    // stock classification's last one.
+    struct Matador {
+        explicit Matador(LoteFixture &x)
+        {
+            const QString ultimo = SqlValidacaoSolicitacao::objetoCustoAlmoxarifado().first();
+            db::setStatementObserver([&x, ultimo, visto = false, matou = false](db::Database &d, const QString &sql,
+                                                                               const std::vector<db::BoundValue> &) mutable {
+                if (&d != x.f.dataModule->Database1 || matou)
+                    return;
+                if (visto) {
+                    matou = true;
+                    x.f.exec(QStringLiteral("select pg_terminate_backend(%1, 5000)").arg(PQbackendPID(d.handle())));
+                }
+                visto = sql.contains(ultimo);
+            });
+        }
+        ~Matador() { db::setStatementObserver({}); }
+    };
+    std::optional<Matador> matador;
     x.marcaTodas();
     QVERIFY(x.vaiPara("L8"));
     TF_SolicitacaoCompraLoteDetalhe &d = *x.lista->F_SolicitacaoCompraLoteDetalhe;
     // Opened through the button, whose guard tells what fails on the lost connection
     // afterwards (the list read again) as every handler does.
     QVERIFY(naTelaModal(&d, [&] { x.lista->B_Altera->click(); }, [&] {
-        delete d.F_Detalhe_Solicitacao_Compra_Usuario;
-        auto *entrada = new EntradaComPasso(&d);
-        d.F_Detalhe_Solicitacao_Compra_Usuario = entrada;
         QVERIFY(naEntrada([&] { ScreenForm::clica(d.btnAdicionarSolicitacao); }, [&](Entrada &e) {
             preenche(x, e, "quantidade=5;previsao=1;material=1001");
             if (naEscrita)
                 e.MainTable->fieldByName("MARCA").setValue("CAI");
             else
-                entrada->antes = [&] { x.f.exec("select pg_terminate_backend(" + pid + ")"); };
+                matador.emplace(x);
             grava(e);
-            QVERIFY(!x.f.errors.isEmpty());
-            QVERIFY2(x.f.errors.first().startsWith(ConexaoPerdida), qPrintable(x.f.errors.first()));
+            const QStringList erros = x.f.tomaErros();
+            QVERIFY(!erros.isEmpty());
+            QVERIFY2(erros.first().startsWith(ConexaoPerdida), qPrintable(erros.first()));
             QVERIFY(e.isVisible());
             QCOMPARE(e.MainTable->fieldByName("CODIGO_MATERIAL").asFloat(), 1001.0);
             QCOMPARE(e.MainTable->fieldByName("QUANTIDADE").asFloat(), 5.0);
         }));
     }));
+    matador.reset();
     // What fails afterwards on the lost connection is told the same way.
-    for (const QString &e : std::as_const(x.f.errors))
+    for (const QString &e : x.f.tomaErros())
         QVERIFY2(e.startsWith(ConexaoPerdida), qPrintable(e));
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_compra"), antes);
 }

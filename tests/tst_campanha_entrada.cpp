@@ -511,7 +511,7 @@ void tst_CampanhaEntrada::memoColado()
         qInfo() << "batch memo pasted in" << t.elapsed() << "ms";
     }));
     QVERIFY(noLote(x, 1, 0, [&](Entrada &e) {
-        for (DBMemo *memo : {e.DBMemo1, e.DBMemo2}) {
+        for (DBMemo *memo : {e.observacao, e.usoInterno}) {
             QElapsedTimer t;
             t.start();
             colaESai(memo, texto);

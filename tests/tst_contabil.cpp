@@ -19,6 +19,7 @@
 class tst_Contabil : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void classificacao_data();
     void classificacao();
     void valida_data();
@@ -142,18 +143,18 @@ void tst_Contabil::classificacao()
                   QStringLiteral("update quira.config_quira set plano_contas_unificado = %1;").arg(unificado) + preparo);
     auto passo = [&](Entrada &e) {
         QCOMPARE(e.plano_contas_unificado, unificado);
-        QCOMPARE(e.Label15->text(), unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+        QCOMPARE(e.conta.rotulo->text(), unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
         if (!material.isEmpty()) {
-            QVERIFY(foca(e.DBEdit2));
-            digita(e.DBEdit2, material);
-            QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
+            QVERIFY(foca(e.material.codigo));
+            digita(e.material.codigo, material);
+            QTest::keyClick(e.material.codigo, Qt::Key_Tab);
         }
         if (!conta.isEmpty()) {
-            QVERIFY(foca(e.DBEdit14));
-            digita(e.DBEdit14, conta);
-            QTest::keyClick(e.DBEdit14, Qt::Key_Tab);
+            QVERIFY(foca(e.conta.codigo));
+            digita(e.conta.codigo, conta);
+            QTest::keyClick(e.conta.codigo, Qt::Key_Tab);
             if (!mensagem.isEmpty())
-                QTRY_VERIFY(e.DBEdit14->hasFocus());
+                QTRY_VERIFY(e.conta.codigo->hasFocus());
         }
         QCOMPARE(x.f.ui->messages(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         if (!mensagem.isEmpty())
@@ -163,9 +164,9 @@ void tst_Contabil::classificacao()
         QCOMPARE(campo("CODIGO_EMPENHO"), contaFinal);
         QCOMPARE(campo("DESCRICAO_EMPENHO"), descricao);
         QCOMPARE(campo("CODIGO_OBJETO_CUSTO_ORCAMENTO"), objeto);
-        QCOMPARE(e.SpeedButton4->isEnabled() && !e.DBEdit12->isReadOnly(), objetoLivre);
-        QCOMPARE(e.DBEdit14->isEnabled() && !e.DBEdit14->isReadOnly(), contaLivre);
-        QCOMPARE(e.SpeedButton5->isEnabled(), contaLivre);
+        QCOMPARE(e.objetoCusto.pesquisa->isEnabled() && !e.objetoCusto.codigo->isReadOnly(), objetoLivre);
+        QCOMPARE(e.conta.codigo->isEnabled() && !e.conta.codigo->isReadOnly(), contaLivre);
+        QCOMPARE(e.conta.pesquisa->isEnabled(), contaLivre);
         QCOMPARE(e.ClassificacaoVisivel(), grupo);
         QCOMPARE(e.height(), unificado != 1 ? 660 : grupo ? 685 : 606);
         if (previsao == -1)
@@ -173,16 +174,14 @@ void tst_Contabil::classificacao()
         else if (previsao >= 0)
             QCOMPARE(const_cast<db::Query &>(q).fieldByName("PREVISAO_ENTREGA").asDateTime().date(),
                      const_cast<db::Query &>(q).fieldByName("DATA").asDateTime().date().addDays(previsao));
-        QCOMPARE(e.AdrockDBDateTimeEdit2->isEnabled(), previsaoLivre);
+        QCOMPARE(e.previsaoEntrega->isEnabled(), previsaoLivre);
     };
     if (lote != 0) {
         x.mostra();
-        QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
         QVERIFY(noLote(x, lote, 0, passo));
     } else {
         QVERIFY(avulsa(solicitacao, tmInsertUpdate, passo));
     }
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // The valid-account list in its two uses: the validation decides whether the group
@@ -230,9 +229,9 @@ void tst_Contabil::valida()
     if (!preparo.isEmpty())
         f.exec(preparo);
     f.loginAs("ana");
-    Entrada e;
+    ConsultasSolicitacao consultas;
     const ContaContabil::FamiliaGrupo material{true, familia, grupo};
-    QCOMPARE(int(ContaContabil::validaConta(*e.Q_Verifica_conta_contabil, empresa, material, CodigoDigitado(conta))),
+    QCOMPARE(int(ContaContabil::validaConta(*consultas.Q_Verifica_conta_contabil, empresa, material, CodigoDigitado(conta))),
              validade);
     db::Query lookup;
     lookup.setSql(SqlContaContabil::pesquisaConta(true));
@@ -272,7 +271,6 @@ void tst_Contabil::criaSolicitacao()
         modal.run([&] { e.CriaSolicitacao(*d.Q_SolicitacaoCompra, 1005, 3, 105, 6); });
         QCOMPARE(d.Q_SolicitacaoCompra->state(), db::Query::State::Browse);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 QTEST_MAIN(tst_Contabil)

@@ -94,6 +94,7 @@ void typeInto(QWidget *w, const QString &keys)
 class tst_Controls : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void editorWritesOnExitAndReloadsOnScroll_data();
     void editorWritesOnExitAndReloadsOnScroll();
     void refusedValueKeepsTheFocus_data();
@@ -166,7 +167,6 @@ void tst_Controls::editorWritesOnExitAndReloadsOnScroll()
     QCOMPARE(shown(editor), second);
     s.q->first();
     QCOMPARE(shown(editor), written);
-    QVERIFY(s.f.errors.isEmpty());
 }
 
 void tst_Controls::refusedValueKeepsTheFocus_data()
@@ -200,7 +200,7 @@ void tst_Controls::refusedValueKeepsTheFocus()
 
     typeInto(editor, typed);
     QTest::keyClick(editor, Qt::Key_Tab);
-    QCOMPARE(s.f.errors, QStringList{error});
+    QCOMPARE(s.f.tomaErros(), QStringList{error});
     QCOMPARE(QApplication::focusWidget(), editor);
     QCOMPARE(exits, 0);
     QCOMPARE(s.value(field), before);
@@ -265,7 +265,6 @@ void tst_Controls::abortedExitKeepsTheFocus()
     QCOMPARE(exits, 1);
     QCOMPARE(s.f.ui->messages(), QStringList{"Material não cadastrado!"});
     QCOMPARE(QApplication::focusWidget(), code);
-    QVERIFY(s.f.errors.isEmpty()); // the abort is silent
 
     typeInto(code, "PORCA");
     QTest::keyClick(code, Qt::Key_Tab);

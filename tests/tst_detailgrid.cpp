@@ -203,6 +203,7 @@ QMap<QString, bool> estados(QWidget *tela)
 class tst_DetailGrid : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void components_data();
     void components();
     void openings_data();
@@ -331,7 +332,6 @@ void tst_DetailGrid::openings()
     QCOMPARE(d.lista.recordCount(), 2);
     QCOMPARE(d.f.ui->entries.size(), perguntas);
     QTEST(tela->B_Novo->isEnabled(), "novoDepois");
-    QVERIFY(d.f.errors.isEmpty());
     QCOMPARE(d.banco("select count(*) from t_lote"), QStringLiteral("2"));
 }
 
@@ -433,7 +433,6 @@ void tst_DetailGrid::save()
     QCOMPARE(d.banco("select count(*) from t_lote"), QStringLiteral("3"));
     QCOMPARE(int(d.lista.state()), int(db::Query::State::Browse));
     QVERIFY(!d.lista.updatesPending());
-    QVERIFY(d.f.errors.isEmpty());
 }
 
 void tst_DetailGrid::exitHandlerBeforeSave_data()
@@ -478,7 +477,6 @@ void tst_DetailGrid::exitHandlerBeforeSave()
     modal.run([&] { tela->AlteraRegistro(d.lista); });
 
     QCOMPARE(d.banco("select qtd from t_lote where id = 1"), recusa ? QStringLiteral("1") : QStringLiteral("9"));
-    QVERIFY(d.f.errors.isEmpty());
 }
 
 void tst_DetailGrid::refusal_data()
@@ -503,7 +501,6 @@ void tst_DetailGrid::refusal()
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
         QVERIFY(tela->isVisible());
         QCOMPARE(d.f.ui->messages(), QStringList{QStringLiteral("Informe a descrição.")});
-        QVERIFY(d.f.errors.isEmpty());
         QCOMPARE(int(d.lista.state()), int(db::Query::State::Insert));
         QCOMPARE(c.edtQtd->text(), QStringLiteral("3"));
         QCOMPARE(d.banco("select count(*) from t_lote") + d.banco("select count(*) from t_log"), QStringLiteral("20"));
@@ -545,8 +542,9 @@ void tst_DetailGrid::rollbackKeepsInput()
         digita(c.edtQtd, QStringLiteral("-5"));
         QTest::mouseClick(tela->B_Grava, Qt::LeftButton);
         QVERIFY(tela->isVisible());
-        QCOMPARE(d.f.errors.size(), 1);
-        QVERIFY(d.f.errors.first().contains(QLatin1String("t_lote_qtd_check")));
+        const QStringList erros = d.f.tomaErros();
+        QCOMPARE(erros.size(), 1);
+        QVERIFY(erros.first().contains(QLatin1String("t_lote_qtd_check")));
         QCOMPARE(d.banco("select count(*) from t_log"), QStringLiteral("0"));
         QCOMPARE(d.banco("select coalesce(max(descricao), '-') from t_lote where id = " + id),
                  abertura == "new" ? QStringLiteral("-") : QStringLiteral("PRIMEIRO"));
@@ -777,7 +775,6 @@ void tst_DetailGrid::childListMenuKeys()
         QTest::keyClick(c.edtDescricao, Qt::Key_Escape);
     });
     modal.run([&] { tela->NovoRegistro(d.lista); });
-    QVERIFY(d.f.errors.isEmpty());
 }
 
 // More controls than the record holds: every one is still locked (nothing can be
@@ -800,8 +797,9 @@ void tst_DetailGrid::readOnlyBeyondTheRecord()
         tela.close();
     });
     modal.run([&] { tela.AlteraRegistro(d.lista); });
-    QCOMPARE(d.f.errors.size(), 1);
-    QVERIFY(d.f.errors.first().contains(QLatin1String("512")));
+    const QStringList erros = d.f.tomaErros();
+    QCOMPARE(erros.size(), 1);
+    QVERIFY(erros.first().contains(QLatin1String("512")));
 }
 
 // The prohibitions cannot be read: the opening fails and the screen is not shown.

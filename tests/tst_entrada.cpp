@@ -47,28 +47,15 @@ QStringList sem(QStringList l, const QStringList &fora)
 class tst_Entrada : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void adicionaNoLoteEGrava();
     void focoInicial_data();
     void focoInicial();
     void travas_data();
     void travas();
     void visualizacaoMesmoComRecusa();
-    void saidaEmpresa_data() { colunasSaida(); linhasEmpresa(); }
-    void saidaEmpresa() { verificaSaida(); }
-    void saidaAlmoxarifado_data() { colunasSaida(); linhasAlmoxarifado(); }
-    void saidaAlmoxarifado() { verificaSaida(); }
-    void saidaMaterial_data() { colunasSaida(); linhasMaterial(); }
-    void saidaMaterial() { verificaSaida(); }
-    void saidaQuantidade_data() { colunasSaida(); linhasQuantidade(); }
-    void saidaQuantidade() { verificaSaida(); }
-    void saidaSolicitante_data() { colunasSaida(); linhasSolicitante(); }
-    void saidaSolicitante() { verificaSaida(); }
-    void saidaOrdemServico_data() { colunasSaida(); linhasOrdemServico(); }
-    void saidaOrdemServico() { verificaSaida(); }
-    void saidaEmpenho_data() { colunasSaida(); linhasEmpenho(); }
-    void saidaEmpenho() { verificaSaida(); }
-    void saidaObjetoCusto_data() { colunasSaida(); linhasObjetoCusto(); }
-    void saidaObjetoCusto() { verificaSaida(); }
+    void saida_data();
+    void saida();
     void recusaAoGravar();
     void tipoDaSolicitacao();
     void pesquisas_data();
@@ -80,18 +67,6 @@ private slots:
     void loteFechado();
     void sequenciaInexistente();
     void umaEntradaPorExibicao();
-
-private:
-    static void colunasSaida();
-    static void linhasEmpresa();
-    static void linhasAlmoxarifado();
-    static void linhasMaterial();
-    static void linhasQuantidade();
-    static void linhasSolicitante();
-    static void linhasOrdemServico();
-    static void linhasEmpenho();
-    static void linhasObjetoCusto();
-    void verificaSaida();
 };
 
 // ---- A request typed in a batch and saved ----
@@ -106,37 +81,36 @@ void tst_Entrada::adicionaNoLoteEGrava()
         QCOMPARE(e.windowTitle(), QStringLiteral("Detalhe Solicitação de Compra"));
         QCOMPARE(e.vOrigem, QStringLiteral("L"));
         QCOMPARE(e.MainTable->state(), db::Query::State::Insert);
-        QCOMPARE(e.PageControl1->currentWidget(), e.TabSheet1);
-        QCOMPARE(e.DBEdit7->text(), proximo);
-        QCOMPARE(e.DBEdit8->text(), QString::number(QDate::currentDate().year()));
-        QCOMPARE(e.DBTxtEmpresa->text(), QStringLiteral("Metalúrgica Quira Ltda"));
-        QCOMPARE(e.DBTxtSolicitante->text(), QStringLiteral("BRUNO HENRIQUE SOUZA"));
-        QCOMPARE(e.DBTxtAlmoxarifado->text(), QStringLiteral("ALMOXARIFADO DE MANUTENÇÃO"));
-        QCOMPARE(e.AdrockDBRadioGroup1->value(), QStringLiteral("1"));
+        QCOMPARE(e.paginas->currentWidget(), e.geral);
+        QCOMPARE(e.numero->text(), proximo);
+        QCOMPARE(e.ano->text(), QString::number(QDate::currentDate().year()));
+        QCOMPARE(e.empresa.nome->text(), QStringLiteral("Metalúrgica Quira Ltda"));
+        QCOMPARE(e.solicitante.nome->text(), QStringLiteral("BRUNO HENRIQUE SOUZA"));
+        QCOMPARE(e.almoxarifado.nome->text(), QStringLiteral("ALMOXARIFADO DE MANUTENÇÃO"));
+        QCOMPARE(e.tipo->value(), QStringLiteral("1"));
         // The user's own cost object, named.
-        QCOMPARE(e.DBText4->text(), QStringLiteral("ADMINISTRAÇÃO GERAL"));
+        QCOMPARE(e.objetoCusto.nome->text(), QStringLiteral("ADMINISTRAÇÃO GERAL"));
 
         // Material, quantity and brand typed, the focus moving on with Tab from the
         // first field the batch leaves open, where the screen starts.
-        QTRY_VERIFY(e.DBEdit2->hasFocus());
-        digita(e.DBEdit2, "1001");
-        QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
-        QTRY_VERIFY(e.DBEdit5->hasFocus());
-        QCOMPARE(e.DBTxtMaterial->text(), QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
-        QCOMPARE(e.DBText3->text(), QStringLiteral("ELEMENTOS DE FIXAÇÃO"));
+        QTRY_VERIFY(e.material.codigo->hasFocus());
+        digita(e.material.codigo, "1001");
+        QTest::keyClick(e.material.codigo, Qt::Key_Tab);
+        QTRY_VERIFY(e.marca->hasFocus());
+        QCOMPARE(e.material.nome->text(), QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
+        QCOMPARE(e.grupo->text(), QStringLiteral("ELEMENTOS DE FIXAÇÃO"));
         // Lead time: seven days after the batch's date, and the forecast locked.
         QCOMPARE(e.MainTable->fieldByName("PREVISAO_ENTREGA").asDateTime().date(),
                  e.MainTable->fieldByName("DATA").asDateTime().date().addDays(7));
-        QVERIFY(!e.AdrockDBDateTimeEdit2->isEnabled());
-        QTest::keyClicks(e.DBEdit5, "Fixabem");
-        QTest::keyClick(e.DBEdit5, Qt::Key_Tab);
-        QTRY_VERIFY(e.DBEdit3->hasFocus());
-        QTest::keyClicks(e.DBEdit3, "12,5");
-        QTest::keyClick(e.DBEdit3, Qt::Key_Tab);
+        QVERIFY(!e.previsaoEntrega->isEnabled());
+        QTest::keyClicks(e.marca, "Fixabem");
+        QTest::keyClick(e.marca, Qt::Key_Tab);
+        QTRY_VERIFY(e.quantidade->hasFocus());
+        QTest::keyClicks(e.quantidade, "12,5");
+        QTest::keyClick(e.quantidade, Qt::Key_Tab);
         ScreenForm::clica(e.B_Grava);
         QVERIFY(!e.isVisible());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
     QCOMPARE(x.f.scalar("select s.ano_solicitacao || '|' || s.codigo_empresa || '|' || s.codigo_material || '|' || s.quantidade"
                         " || '|' || s.marca || '|' || s.tipo || '|' || s.forma || '|' || s.origem || '|' || s.codigo_almoxarifado"
@@ -219,7 +193,6 @@ void tst_Entrada::travas()
         x.lista->F_SolicitacaoCompraLoteDetalhe->setModoOperacao(modo);
         QVERIFY(noLote(x, lote, solicitacao, verifica));
     }
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList());
 }
 
@@ -235,9 +208,8 @@ void tst_Entrada::visualizacaoMesmoComRecusa()
         QCOMPARE(e.modoOperacao(), tmVisualizacao);
         QCOMPARE(editaveis(e), QStringList());
         QCOMPARE(e.MainTable->state(), db::Query::State::Browse);
-        QVERIFY(!e.DBEdit13->onExit);
+        QVERIFY(!e.almoxarifado.codigo->onExit);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // The screen starts on the first field the user may type in: the type, company, year,
@@ -259,24 +231,12 @@ void tst_Entrada::focoInicial()
     QVERIFY(noLote(x, 1, solicitacao, [&](Entrada &e) {
         QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- Exit checks ----
 // Request 33 (company 1, direct application, warehouse 2, requester 2, service order 4,
 // cost object 102), awaiting approval, opened from the batch list: a text typed into one
 // editor, then Tab. Focus: whether it is back on the editor afterwards.
-
-void tst_Entrada::colunasSaida()
-{
-    QTest::addColumn<QString>("editor");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("mensagem");
-    QTest::addColumn<QString>("tipo");
-    QTest::addColumn<bool>("foco");
-    QTest::addColumn<QString>("campo"); // a field of the request, or "#name" a label of the screen
-    QTest::addColumn<QString>("valor");
-}
 
 namespace {
 // What a code editor takes but is no code, refused before it reaches the record.
@@ -286,109 +246,114 @@ const QList<std::pair<const char *, QString>> NaoCodigos{
 const QList<std::pair<const char *, QString>> Recusados{
     {"letras", "abc"}, {"aspas e porcento", "'%'"}, {"espacos", "   "}};
 
-void naoCodigos(const char *editor, const char *mensagem, const QString &tipo, const char *campo, const char *valor)
+// A row of the field `nome`, edited in `editor`.
+QTestData &linha(const char *nome, const char *caso, const char *editor)
 {
-    for (const auto &[nome, texto] : NaoCodigos)
-        QTest::newRow(nome) << editor << texto << mensagem << tipo << true << campo << valor;
-    for (const auto &[nome, texto] : Recusados)
-        QTest::newRow(nome) << editor << texto << "" << "" << false << campo << valor;
+    return QTest::addRow("%s: %s", nome, caso) << QString::fromLatin1(editor);
+}
+
+void naoCodigos(const char *nome, const char *editor, const char *mensagem, const QString &tipo, const char *campo,
+                const char *valor)
+{
+    for (const auto &[caso, texto] : NaoCodigos)
+        linha(nome, caso, editor) << texto << mensagem << tipo << true << campo << valor;
+    for (const auto &[caso, texto] : Recusados)
+        linha(nome, caso, editor) << texto << "" << "" << false << campo << valor;
 }
 } // namespace
 
-void tst_Entrada::linhasEmpresa()
+void tst_Entrada::saida_data()
 {
-    const char *m = "Usuário não tem Permissão para esta Empresa! - Verifique!";
-    QTest::newRow("da empresa") << "DBEdit1" << "2" << "" << "" << false << "RAZAO_SOCIAL" << "Quira Componentes Industriais S.A.";
-    QTest::newRow("vazio") << "DBEdit1" << "" << "" << "" << false << "CODIGO_EMPRESA" << "";
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("foco");
+    QTest::addColumn<QString>("campo"); // a field of the request, or "#name" a label of the screen
+    QTest::addColumn<QString>("valor");
+
+    const char *empresa = "Usuário não tem Permissão para esta Empresa! - Verifique!";
+    linha("empresa", "da empresa", "DBEdit1") << "2" << "" << "" << false << "RAZAO_SOCIAL"
+                                              << "Quira Componentes Industriais S.A.";
+    linha("empresa", "vazio", "DBEdit1") << "" << "" << "" << false << "CODIGO_EMPRESA" << "";
     // Warned, and the code stays in the request.
-    QTest::newRow("inexistente") << "DBEdit1" << "77" << m << Aviso << true << "CODIGO_EMPRESA" << "77";
-    QTest::newRow("negativo") << "DBEdit1" << "-1" << m << Aviso << true << "RAZAO_SOCIAL" << "";
-    QTest::newRow("zero") << "DBEdit1" << "0" << m << Aviso << true << "CODIGO_EMPRESA" << "0";
-    naoCodigos("DBEdit1", m, Aviso, "CODIGO_EMPRESA", "1");
-}
+    linha("empresa", "inexistente", "DBEdit1") << "77" << empresa << Aviso << true << "CODIGO_EMPRESA" << "77";
+    linha("empresa", "negativo", "DBEdit1") << "-1" << empresa << Aviso << true << "RAZAO_SOCIAL" << "";
+    linha("empresa", "zero", "DBEdit1") << "0" << empresa << Aviso << true << "CODIGO_EMPRESA" << "0";
+    naoCodigos("empresa", "DBEdit1", empresa, Aviso, "CODIGO_EMPRESA", "1");
 
-void tst_Entrada::linhasAlmoxarifado()
-{
-    const char *m = "Almoxarifado inexistente ou não pertence a empresa selecionada!";
-    QTest::newRow("da empresa") << "DBEdit13" << "3" << "" << "" << false << "NOME_ALMOXARIFADO" << "ALMOXARIFADO DE EPI";
-    QTest::newRow("vazio") << "DBEdit13" << "" << "" << "" << false << "NOME_ALMOXARIFADO" << "";
-    QTest::newRow("de outra empresa") << "DBEdit13" << "10" << m << Aviso << true << "CODIGO_ALMOXARIFADO" << "10";
-    QTest::newRow("sem estoque") << "DBEdit13" << "21" << m << Aviso << true << "CODIGO_ALMOXARIFADO" << "21";
-    QTest::newRow("zero") << "DBEdit13" << "0" << m << Aviso << true << "CODIGO_ALMOXARIFADO" << "0";
-    QTest::newRow("negativo") << "DBEdit13" << "-2" << m << Aviso << true << "CODIGO_ALMOXARIFADO" << "-2";
-    naoCodigos("DBEdit13", m, Aviso, "CODIGO_ALMOXARIFADO", "2");
-}
+    const char *almoxarifado = "Almoxarifado inexistente ou não pertence a empresa selecionada!";
+    linha("almoxarifado", "da empresa", "DBEdit13") << "3" << "" << "" << false << "NOME_ALMOXARIFADO"
+                                                    << "ALMOXARIFADO DE EPI";
+    linha("almoxarifado", "vazio", "DBEdit13") << "" << "" << "" << false << "NOME_ALMOXARIFADO" << "";
+    linha("almoxarifado", "de outra empresa", "DBEdit13") << "10" << almoxarifado << Aviso << true
+                                                          << "CODIGO_ALMOXARIFADO" << "10";
+    linha("almoxarifado", "sem estoque", "DBEdit13") << "21" << almoxarifado << Aviso << true << "CODIGO_ALMOXARIFADO"
+                                                     << "21";
+    linha("almoxarifado", "zero", "DBEdit13") << "0" << almoxarifado << Aviso << true << "CODIGO_ALMOXARIFADO" << "0";
+    linha("almoxarifado", "negativo", "DBEdit13") << "-2" << almoxarifado << Aviso << true << "CODIGO_ALMOXARIFADO"
+                                                  << "-2";
+    naoCodigos("almoxarifado", "DBEdit13", almoxarifado, Aviso, "CODIGO_ALMOXARIFADO", "2");
 
-void tst_Entrada::linhasMaterial()
-{
     // Write-off mode: the message names the warehouse.
-    const char *m = "Material não cadastrado para o almoxarifado informado ou não Existente !";
-    QTest::newRow("existente") << "DBEdit2" << "1001" << "" << "" << false << "MATERIAL"
-                               << "PARAFUSO SEXTAVADO M10 X 40 ZINCADO";
-    QTest::newRow("vazio") << "DBEdit2" << "" << "" << "" << false << "MATERIAL" << "";
-    QTest::newRow("inexistente") << "DBEdit2" << "9999" << m << Erro << true << "MATERIAL" << "TINTA EPÓXI CINZA N6,5";
-    naoCodigos("DBEdit2", m, Erro, "CODIGO_MATERIAL", "2002");
-}
+    const char *material = "Material não cadastrado para o almoxarifado informado ou não Existente !";
+    linha("material", "existente", "DBEdit2") << "1001" << "" << "" << false << "MATERIAL"
+                                              << "PARAFUSO SEXTAVADO M10 X 40 ZINCADO";
+    linha("material", "vazio", "DBEdit2") << "" << "" << "" << false << "MATERIAL" << "";
+    linha("material", "inexistente", "DBEdit2") << "9999" << material << Erro << true << "MATERIAL"
+                                                << "TINTA EPÓXI CINZA N6,5";
+    naoCodigos("material", "DBEdit2", material, Erro, "CODIGO_MATERIAL", "2002");
 
-void tst_Entrada::linhasQuantidade()
-{
-    const char *m = "Quantidade inválida! Informe um número com até 4 casas decimais.";
-    QTest::newRow("decimal") << "DBEdit3" << "2,75" << "" << "" << false << "QUANTIDADE" << "2,75";
-    QTest::newRow("vazio") << "DBEdit3" << "" << "" << "" << false << "QUANTIDADE" << "";
+    const char *quantidade = "Quantidade inválida! Informe um número com até 4 casas decimais.";
+    linha("quantidade", "decimal", "DBEdit3") << "2,75" << "" << "" << false << "QUANTIDADE" << "2,75";
+    linha("quantidade", "vazio", "DBEdit3") << "" << "" << "" << false << "QUANTIDADE" << "";
     for (const char *texto : {"-1", "1,23456", "123456789012", "1,"})
-        QTest::newRow(texto) << "DBEdit3" << texto << m << Aviso << true << "QUANTIDADE" << "4";
+        linha("quantidade", texto, "DBEdit3") << texto << quantidade << Aviso << true << "QUANTIDADE" << "4";
     for (const char *texto : {"abc", "%", "   "})
-        QTest::newRow(texto) << "DBEdit3" << texto << "" << "" << false << "QUANTIDADE" << "4";
-}
+        linha("quantidade", texto, "DBEdit3") << texto << "" << "" << false << "QUANTIDADE" << "4";
 
-void tst_Entrada::linhasSolicitante()
-{
-    const char *m = "Funcionário Inexistente !";
-    QTest::newRow("existente") << "DBEdit11" << "3" << "" << "" << false << "NOME_FUNCIONARIO" << "CARLA MENEZES LIMA";
-    QTest::newRow("vazio") << "DBEdit11" << "" << "" << "" << false << "NOME_FUNCIONARIO" << "";
-    QTest::newRow("inexistente") << "DBEdit11" << "999" << m << Erro << true << "NOME_FUNCIONARIO" << "";
-    QTest::newRow("zero") << "DBEdit11" << "0" << m << Erro << true << "CODIGO_FUNCIONARIO" << "0";
-    naoCodigos("DBEdit11", m, Erro, "CODIGO_FUNCIONARIO", "2");
-}
+    const char *solicitante = "Funcionário Inexistente !";
+    linha("solicitante", "existente", "DBEdit11") << "3" << "" << "" << false << "NOME_FUNCIONARIO"
+                                                  << "CARLA MENEZES LIMA";
+    linha("solicitante", "vazio", "DBEdit11") << "" << "" << "" << false << "NOME_FUNCIONARIO" << "";
+    linha("solicitante", "inexistente", "DBEdit11") << "999" << solicitante << Erro << true << "NOME_FUNCIONARIO" << "";
+    linha("solicitante", "zero", "DBEdit11") << "0" << solicitante << Erro << true << "CODIGO_FUNCIONARIO" << "0";
+    naoCodigos("solicitante", "DBEdit11", solicitante, Erro, "CODIGO_FUNCIONARIO", "2");
 
-void tst_Entrada::linhasOrdemServico()
-{
-    const char *m = "Ordem de Serviço Inexistente ou Encerrada!";
-    QTest::newRow("aberta") << "edtOrdemServico" << "1" << "" << "" << false << "#txtOrdemServico"
-                            << "TROCA DE ROLAMENTOS DA PRENSA EXCÊNTRICA PE-03";
-    QTest::newRow("vazio") << "edtOrdemServico" << "" << "" << "" << false << "#txtOrdemServico" << "";
+    const char *ordem = "Ordem de Serviço Inexistente ou Encerrada!";
+    linha("ordem de serviço", "aberta", "edtOrdemServico") << "1" << "" << "" << false << "#txtOrdemServico"
+                                                           << "TROCA DE ROLAMENTOS DA PRENSA EXCÊNTRICA PE-03";
+    linha("ordem de serviço", "vazio", "edtOrdemServico") << "" << "" << "" << false << "#txtOrdemServico" << "";
     // Told, and the number stays in the request.
-    QTest::newRow("encerrada") << "edtOrdemServico" << "3" << m << Erro << true << "SEQUENCIAL_ORDEM_SERVICO" << "3";
-    QTest::newRow("pre-encerrada") << "edtOrdemServico" << "2" << m << Erro << true << "#txtOrdemServico" << "";
-    QTest::newRow("inexistente") << "edtOrdemServico" << "999" << m << Erro << true << "SEQUENCIAL_ORDEM_SERVICO" << "999";
-    naoCodigos("edtOrdemServico", m, Erro, "SEQUENCIAL_ORDEM_SERVICO", "4");
+    linha("ordem de serviço", "encerrada", "edtOrdemServico") << "3" << ordem << Erro << true
+                                                              << "SEQUENCIAL_ORDEM_SERVICO" << "3";
+    linha("ordem de serviço", "pre-encerrada", "edtOrdemServico") << "2" << ordem << Erro << true << "#txtOrdemServico"
+                                                                  << "";
+    linha("ordem de serviço", "inexistente", "edtOrdemServico") << "999" << ordem << Erro << true
+                                                                << "SEQUENCIAL_ORDEM_SERVICO" << "999";
+    naoCodigos("ordem de serviço", "edtOrdemServico", ordem, Erro, "SEQUENCIAL_ORDEM_SERVICO", "4");
+
+    const char *empenho = "Empenho Inexistente !";
+    linha("empenho", "ativo", "DBEdit14") << "310201" << "" << "" << false << "DESCRICAO_EMPENHO"
+                                          << "MANUTENÇÃO DE MÁQUINAS E EQUIPAMENTOS";
+    linha("empenho", "vazio", "DBEdit14") << "" << "" << "" << false << "CODIGO_EMPENHO" << "";
+    linha("empenho", "desativado", "DBEdit14") << "310299" << "Empenho Desativado!!" << Aviso << true << "CODIGO_EMPENHO"
+                                               << "310299";
+    linha("empenho", "inexistente", "DBEdit14") << "999999" << empenho << Erro << true << "DESCRICAO_EMPENHO" << "";
+    naoCodigos("empenho", "DBEdit14", empenho, Erro, "CODIGO_EMPENHO", "310204");
+
+    const char *objeto = "Objeto de Custo Inexistente !";
+    linha("objeto de custo", "ativo", "DBEdit12") << "103" << "" << "" << false << "DESC_OBJETO_CUSTO_ORCAMENTO"
+                                                  << "MANUTENÇÃO ELÉTRICA";
+    linha("objeto de custo", "vazio", "DBEdit12") << "" << "" << "" << false << "CODIGO_OBJETO_CUSTO_ORCAMENTO" << "";
+    linha("objeto de custo", "desativado", "DBEdit12") << "199" << "Objeto de Custo não esta Ativo!!" << Aviso << true
+                                                       << "CODIGO_OBJETO_CUSTO_ORCAMENTO" << "199";
+    linha("objeto de custo", "inexistente", "DBEdit12") << "998" << objeto << Erro << true
+                                                        << "DESC_OBJETO_CUSTO_ORCAMENTO" << "";
+    naoCodigos("objeto de custo", "DBEdit12", objeto, Erro, "CODIGO_OBJETO_CUSTO_ORCAMENTO", "102");
 }
 
-void tst_Entrada::linhasEmpenho()
-{
-    const char *m = "Empenho Inexistente !";
-    QTest::newRow("ativo") << "DBEdit14" << "310201" << "" << "" << false << "DESCRICAO_EMPENHO"
-                           << "MANUTENÇÃO DE MÁQUINAS E EQUIPAMENTOS";
-    QTest::newRow("vazio") << "DBEdit14" << "" << "" << "" << false << "CODIGO_EMPENHO" << "";
-    QTest::newRow("desativado") << "DBEdit14" << "310299" << "Empenho Desativado!!" << Aviso << true << "CODIGO_EMPENHO"
-                                << "310299";
-    QTest::newRow("inexistente") << "DBEdit14" << "999999" << m << Erro << true << "DESCRICAO_EMPENHO" << "";
-    naoCodigos("DBEdit14", m, Erro, "CODIGO_EMPENHO", "310204");
-}
-
-void tst_Entrada::linhasObjetoCusto()
-{
-    const char *m = "Objeto de Custo Inexistente !";
-    QTest::newRow("ativo") << "DBEdit12" << "103" << "" << "" << false << "DESC_OBJETO_CUSTO_ORCAMENTO"
-                           << "MANUTENÇÃO ELÉTRICA";
-    QTest::newRow("vazio") << "DBEdit12" << "" << "" << "" << false << "CODIGO_OBJETO_CUSTO_ORCAMENTO" << "";
-    QTest::newRow("desativado") << "DBEdit12" << "199" << "Objeto de Custo não esta Ativo!!" << Aviso << true
-                                << "CODIGO_OBJETO_CUSTO_ORCAMENTO" << "199";
-    QTest::newRow("inexistente") << "DBEdit12" << "998" << m << Erro << true << "DESC_OBJETO_CUSTO_ORCAMENTO" << "";
-    naoCodigos("DBEdit12", m, Erro, "CODIGO_OBJETO_CUSTO_ORCAMENTO", "102");
-}
-
-void tst_Entrada::verificaSaida()
+void tst_Entrada::saida()
 {
     QFETCH(QString, editor);
     QFETCH(QString, texto);
@@ -417,7 +382,6 @@ void tst_Entrada::verificaSaida()
             : e.MainTable->fieldByName(campo).asString();
         QCOMPARE(obtido, valor);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // Saving runs the check of the editor being typed in: a refusal keeps the screen open
@@ -427,14 +391,13 @@ void tst_Entrada::recusaAoGravar()
     LoteFixture x;
     x.f.exec("update quira_mat.solicitacao_compra set aprovado = 'P' where id_solicitacao_compra = 24");
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
-        QVERIFY(foca(e.DBEdit11));
-        digita(e.DBEdit11, "2,5");
+        QVERIFY(foca(e.solicitante.codigo));
+        digita(e.solicitante.codigo, "2,5");
         e.Grava1->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(x.f.ui->messages(), QStringList{"Funcionário Inexistente !"});
-        QCOMPARE(e.DBEdit11->text(), QStringLiteral("2,5"));
+        QCOMPARE(e.solicitante.codigo->text(), QStringLiteral("2,5"));
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select codigo_funcionario from quira_mat.solicitacao_compra where id_solicitacao_compra = 24"), "2");
 }
 
@@ -445,28 +408,27 @@ void tst_Entrada::tipoDaSolicitacao()
     LoteFixture x;
     x.mostra();
     QVERIFY(noLote(x, 10, 0, [&](Entrada &e) {
-        e.AdrockDBRadioGroup1->setEnabled(true); // the batch fixes the type; here it is tried
-        QVERIFY(foca(e.DBEdit2));
-        digita(e.DBEdit2, "2002");
-        QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
+        e.tipo->setEnabled(true); // the batch fixes the type; here it is tried
+        QVERIFY(foca(e.material.codigo));
+        digita(e.material.codigo, "2002");
+        QTest::keyClick(e.material.codigo, Qt::Key_Tab);
         QCOMPARE(e.MainTable->fieldByName("SEQUENCIAL_ORDEM_SERVICO").asString(), QStringLiteral("7"));
-        e.AdrockDBRadioGroup1->button(0)->click();
+        e.tipo->button(0)->click();
         QCOMPARE(x.f.ui->messages(), QStringList{"Para o material informado, o tipo de Aplicação deve ser Direta."});
         QCOMPARE(x.f.ui->entries.last().kind, UiServices::Kind::Warning);
         QCOMPARE(e.MainTable->fieldByName("TIPO").asString(), QStringLiteral("2"));
-        QCOMPARE(e.AdrockDBRadioGroup1->value(), QStringLiteral("2"));
+        QCOMPARE(e.tipo->value(), QStringLiteral("2"));
         // A material of stock: "Estoque" is accepted and the service order goes.
-        QVERIFY(foca(e.DBEdit2));
-        digita(e.DBEdit2, "1007");
-        QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
-        e.AdrockDBRadioGroup1->button(0)->click();
+        QVERIFY(foca(e.material.codigo));
+        digita(e.material.codigo, "1007");
+        QTest::keyClick(e.material.codigo, Qt::Key_Tab);
+        e.tipo->button(0)->click();
         QCOMPARE(x.f.ui->messages().join(" | "), QStringLiteral("Para o material informado, o tipo de Aplicação deve ser Direta."));
         QCOMPARE(e.MainTable->fieldByName("TIPO").asString(), QStringLiteral("1"));
         QVERIFY(e.MainTable->fieldByName("SEQUENCIAL_ORDEM_SERVICO").isNull());
-        QVERIFY(!e.edtOrdemServico->isEnabled());
-        QVERIFY(!e.btnOrdemServico->isEnabled());
+        QVERIFY(!e.ordemServico.codigo->isEnabled());
+        QVERIFY(!e.ordemServico.pesquisa->isEnabled());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- Lookups ----
@@ -523,7 +485,7 @@ void tst_Entrada::pesquisas()
             e.MainTable->fieldByName(preparo).clear();
         }
         auto *ed = e.findChild<DBEdit *>(editor);
-        QVERIFY(foca(e.DBEdit5));
+        QVERIFY(foca(e.marca));
         QVariant escolhido;
         int listadas = -1;
         QTimer::singleShot(0, &e, [&] {
@@ -551,7 +513,6 @@ void tst_Entrada::pesquisas()
                 QVERIFY(!e.MainTable->fieldByName(nome).asString().isEmpty());
         }
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- From the batch list ----
@@ -570,13 +531,12 @@ void tst_Entrada::alteraForaDoLote()
                           QVERIFY(!e.B_Novo->isEnabled());
                           e.Novo1->trigger();
                           QCOMPARE(e.MainTable->state(), db::Query::State::Edit);
-                          QVERIFY(foca(e.DBEdit3));
-                          digita(e.DBEdit3, "7");
-                          QTest::keyClick(e.DBEdit3, Qt::Key_Tab);
+                          QVERIFY(foca(e.quantidade));
+                          digita(e.quantidade, "7");
+                          QTest::keyClick(e.quantidade, Qt::Key_Tab);
                           ScreenForm::clica(e.B_Grava);
                           QVERIFY(!e.isVisible());
                       }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select quantidade from quira_mat.solicitacao_compra where id_solicitacao_compra = 24"), "7.0000");
     // Each opening has a screen of its own, released afterwards.
     QCOMPARE(l->findChildren<Entrada *>().size(), 0);
@@ -601,7 +561,6 @@ void tst_Entrada::excluiForaDoLote()
     x.f.ui->answer(resposta);
     l->B_Exclui->click();
     QCOMPARE(x.f.ui->messages(), QStringList{"Deseja excluir registro?"});
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_compra where id_solicitacao_compra = 30"), restam);
     QCOMPARE(x.linhas().contains("S30"), restam == "1");
     QCOMPARE(l->findChildren<Entrada *>().size(), 0);
@@ -668,7 +627,6 @@ void tst_Entrada::loteFechado()
         }
     }));
     QCOMPARE(abriu, mensagem.isEmpty());
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar(estado), antes);
 }
 
@@ -679,7 +637,7 @@ void tst_Entrada::sequenciaInexistente()
     x.mostra();
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         d.btnAdicionarSolicitacao->click();
-        QCOMPARE(x.f.errors, QStringList{"Sequence QUIRA_MAT.SQ_SOLICITACAO_COMPRA não existe!"});
+        QCOMPARE(x.f.tomaErros(), QStringList{"Sequence QUIRA_MAT.SQ_SOLICITACAO_COMPRA não existe!"});
         QVERIFY(!d.F_Detalhe_Solicitacao_Compra_Usuario->isVisible());
         QCOMPARE(d.Q_SolicitacaoCompra->state(), db::Query::State::Browse);
     }));
@@ -703,7 +661,6 @@ void tst_Entrada::umaEntradaPorExibicao()
     }));
     QVERIFY(!primeira);
     QVERIFY(!d->F_Detalhe_Solicitacao_Compra_Usuario);
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 QTEST_MAIN(tst_Entrada)

@@ -78,11 +78,32 @@ inline void digita(QLineEdit *editor, const QString &texto)
 // and, for a text box, not read-only.
 inline QStringList editaveis(Entrada &e)
 {
-    const QList<QWidget *> controles{e.AdrockDBRadioGroup1, e.DBEdit1, e.b_Empresa, e.DBEdit8, e.DBEdit7,
-                                     e.AdrockDBDateTimeEdit1, e.DBEdit13, e.B_Almoxarifado, e.DBEdit2, e.SpeedButton6,
-                                     e.DBEdit5, e.DBEdit3, e.AdrockDBDateTimeEdit2, e.DBEdit11, e.b_usuario,
-                                     e.edtOrdemServico, e.btnOrdemServico, e.DBCheckBox1, e.DBMemo1, e.DBMemo2,
-                                     e.DBEdit14, e.SpeedButton5, e.DBEdit12, e.SpeedButton4, e.B_Novo, e.B_Grava};
+    const QList<QWidget *> controles{e.tipo,
+                                     e.empresa.codigo,
+                                     e.empresa.pesquisa,
+                                     e.ano,
+                                     e.numero,
+                                     e.data,
+                                     e.almoxarifado.codigo,
+                                     e.almoxarifado.pesquisa,
+                                     e.material.codigo,
+                                     e.material.pesquisa,
+                                     e.marca,
+                                     e.quantidade,
+                                     e.previsaoEntrega,
+                                     e.solicitante.codigo,
+                                     e.solicitante.pesquisa,
+                                     e.ordemServico.codigo,
+                                     e.ordemServico.pesquisa,
+                                     e.prioridade,
+                                     e.observacao,
+                                     e.usoInterno,
+                                     e.conta.codigo,
+                                     e.conta.pesquisa,
+                                     e.objetoCusto.codigo,
+                                     e.objetoCusto.pesquisa,
+                                     e.B_Novo,
+                                     e.B_Grava};
     QStringList l;
     for (QWidget *w : controles) {
         const auto *linha = qobject_cast<QLineEdit *>(w);

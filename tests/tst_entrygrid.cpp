@@ -89,6 +89,7 @@ protected:
 class tst_EntryGrid : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void components_data();
     void components();
     void enabling_data();
@@ -202,7 +203,6 @@ void tst_EntryGrid::enabling()
         QVERIFY(!tela.B_Altera->isEnabled());
         QVERIFY(!tela.Exclui1->isEnabled());
     }
-    QVERIFY(b.f.errors.isEmpty());
 }
 
 // A menu entry runs whatever its button's click runs: the handler a derived screen
@@ -221,7 +221,6 @@ void tst_EntryGrid::menuEntriesClickTheirButtons()
     QCOMPARE(tela.filtros, 1);
     tela.Sair1->trigger();
     QVERIFY(!tela.isVisible());
-    QVERIFY(b.f.errors.isEmpty());
 }
 
 // The criteria the filter dialog hands back are kept for its next use while the
@@ -245,7 +244,6 @@ void tst_EntryGrid::filterCriteriaKeptWhileOpen()
     QVERIFY(!tela.Q_Criterio_Filtro2->active());
     tela.show();
     QCOMPARE(tela.Q_Criterio_Filtro2->recordCount(), 0);
-    QVERIFY(b.f.errors.isEmpty());
 }
 
 void tst_EntryGrid::print_data()

@@ -4,6 +4,9 @@
 // inside the module, and the blocked-material test.
 #include "tst_lote_apoio.h"
 
+#include "OutraConexao.h"
+#include "TmpProprio.h"
+
 #include "framework/Abort.h"
 #include "framework/UiServices.h"
 #include "framework/U_VisualizaPdf.h"
@@ -37,36 +40,6 @@ const QString AlteradaPorOutro = QStringLiteral(
     "Esta Solicitação de Compra foi alterada por outro usuário. Feche a tela e abra-a novamente para ver a situação atual.");
 const QString OcupadaPorOutro =
     QStringLiteral("Esta Solicitação de Compra está sendo fechada ou reaberta por outro usuário. Tente novamente em instantes.");
-
-// A connection of another user (the cluster's superuser) to the test's database.
-class OutraConexao {
-public:
-    explicit OutraConexao(const ModuleFixture &f) : m_conn(f.database.connectSuperuser()) {}
-    ~OutraConexao() { PQfinish(m_conn); }
-    OutraConexao(const OutraConexao &) = delete;
-    OutraConexao &operator=(const OutraConexao &) = delete;
-    void exec(const QString &sql) const
-    {
-        PGresult *r = PQexec(m_conn, sql.toUtf8().constData());
-        const auto st = PQresultStatus(r);
-        const QString erro = QString::fromUtf8(PQresultErrorMessage(r));
-        PQclear(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
-            QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(sql, erro)), __FILE__, __LINE__);
-    }
-    QString scalar(const QString &sql) const
-    {
-        PGresult *r = PQexec(m_conn, sql.toUtf8().constData());
-        QString v;
-        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
-            v = QString::fromUtf8(PQgetvalue(r, 0, 0));
-        PQclear(r);
-        return v;
-    }
-
-private:
-    PGconn *m_conn;
-};
 
 // The batch row as the database holds it: closing user, whether a closing time and a
 // report are stored, and the report's hash.
@@ -170,6 +143,7 @@ void preparaLote(const OutraConexao &c, double lote, const QString &preparo)
 class tst_Fechamento : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void fechaGuardandoORelatorio_data();
     void fechaGuardandoORelatorio();
     void reabre();
@@ -217,7 +191,7 @@ void tst_Fechamento::fechaGuardandoORelatorio()
     QFETCH(QString, preparo);
     QFETCH(QStringList, textos);
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     preparaLote(outro, lote, preparo);
     x.mostra();
     const QStringList itens = solicitacoes(outro, lote);
@@ -230,7 +204,6 @@ void tst_Fechamento::fechaGuardandoORelatorio()
         QCOMPARE(d->cxdblblUsuarioFechamento->text(), QStringLiteral("ana"));
         QVERIFY(!d->MainTable->updatesPending());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList{PerguntaFechar});
     QCOMPARE(outro.scalar(QStringLiteral("select concat_ws('|', usuario_fechamento,"
                                          " (abs(extract(epoch from localtimestamp(0) - data_fechamento)) < 120)::text)"
@@ -252,7 +225,7 @@ void tst_Fechamento::fechaGuardandoORelatorio()
 void tst_Fechamento::reabre()
 {
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     x.mostra();
     QVERIFY(noDetalheDoLote(x, 2, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         verificaFechadoNaTela(d, true);
@@ -260,7 +233,6 @@ void tst_Fechamento::reabre()
         verificaFechadoNaTela(d, false);
         QVERIFY(!d.MainTable->updatesPending());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), QStringList{PerguntaReabrir});
     QCOMPARE(estadoNoBanco(outro, 2), QStringLiteral("-|false|-|ROLAMENTOS PARA ESTOQUE DE SEGURANÇA"));
 }
@@ -270,7 +242,7 @@ void tst_Fechamento::reabre()
 void tst_Fechamento::fechaEReabreNaMesmaTela()
 {
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     x.mostra();
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         clicaFecharReabrir(x, d, {UiServices::mrYes});
@@ -280,7 +252,6 @@ void tst_Fechamento::fechaEReabreNaMesmaTela()
         clicaFecharReabrir(x, d, {UiServices::mrYes});
         verificaFechadoNaTela(d, true);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), (QStringList{PerguntaFechar, PerguntaReabrir, PerguntaFechar}));
     QVERIFY(estadoNoBanco(outro, 1).startsWith(QLatin1String("ana|true|")));
 }
@@ -326,7 +297,7 @@ void tst_Fechamento::recusas()
     QFETCH(QString, mensagem);
     QFETCH(int, tipo);
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     if (!preparo.isEmpty())
         outro.exec(preparo);
     x.mostra();
@@ -340,7 +311,6 @@ void tst_Fechamento::recusas()
         clicaFecharReabrir(x, d, pergunta ? QList<int>{UiServices::mrYes} : QList<int>{});
         verificaFechadoNaTela(d, fechado);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QStringList esperadas;
     if (pergunta)
         esperadas << (fechado ? PerguntaReabrir : PerguntaFechar);
@@ -362,7 +332,7 @@ void tst_Fechamento::respostaNao()
     QFETCH(int, lote);
     QFETCH(QString, pergunta);
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     x.mostra();
     const QString antes = estadoNoBanco(outro, lote);
     QVERIFY(noDetalheDoLote(x, lote, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
@@ -374,7 +344,6 @@ void tst_Fechamento::respostaNao()
     }));
     QCOMPARE(x.f.ui->messages(), QStringList{pergunta});
     QCOMPARE(estadoNoBanco(outro, lote), antes);
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // A failure at any stage of a closing (batch 1) or reopening (batch 2) leaves the row as
@@ -445,7 +414,7 @@ void tst_Fechamento::falhaEmCadaEtapa()
     QFETCH(QString, conserto);
     QFETCH(QString, erro);
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     x.mostra();
     const QString antes = estadoNoBanco(outro, lote);
     outro.exec(falha);
@@ -464,8 +433,9 @@ void tst_Fechamento::falhaEmCadaEtapa()
         verificaFechadoNaTela(d, fechado);
         if (!fechado)
             QCOMPARE(d.MainTable->fieldByName("DESCRICAO").asString(), QStringLiteral("DESCRIÇÃO DIGITADA"));
-        QCOMPARE(x.f.errors.size(), 1);
-        QVERIFY2(x.f.errors.first().contains(erro), qPrintable(x.f.errors.first()));
+        const QStringList erros = x.f.tomaErros();
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros.first().contains(erro), qPrintable(erros.first()));
         QCOMPARE(estadoNoBanco(outro, lote), antes);
         if (conserto.isEmpty())
             return;
@@ -473,10 +443,14 @@ void tst_Fechamento::falhaEmCadaEtapa()
         outro.exec(conserto);
         clicaFecharReabrir(x, d, {UiServices::mrYes});
         verificaFechadoNaTela(d, !fechado);
-        QCOMPARE(x.f.errors.size(), 1);
+        QCOMPARE(x.f.tomaErros(), QStringList());
     }));
-    if (conserto.isEmpty())
+    if (conserto.isEmpty()) {
+        // The connection lost, the list's own search after the screen closed is told so too.
+        for (const QString &e : x.f.tomaErros())
+            QVERIFY2(e.startsWith(QStringLiteral("A conexão com o banco de dados foi perdida.")), qPrintable(e));
         return;
+    }
     const QString depois = estadoNoBanco(outro, lote);
     if (fechado) {
         QCOMPARE(depois, QStringLiteral("-|false|-|ROLAMENTOS PARA ESTOQUE DE SEGURANÇA"));
@@ -530,7 +504,7 @@ void tst_Fechamento::doisUsuarios()
     QFETCH(QString, mensagem);
     QFETCH(QString, final);
     LoteFixture x;
-    OutraConexao verifica(x.f);
+    OutraConexao verifica(x.f.database);
     x.mostra();
     const QString antes = estadoNoBanco(verifica, lote);
     std::atomic<int> fase{0}; // 1: the other user's statements ran, 2: it committed or rolled back
@@ -559,7 +533,6 @@ void tst_Fechamento::doisUsuarios()
         verificaFechadoNaTela(d, fechado);
     }));
     outroUsuario.join();
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.ui->messages(), (QStringList{lote == 2 ? PerguntaReabrir : PerguntaFechar, mensagem}));
     QCOMPARE(estadoNoBanco(verifica, lote), final.isEmpty() ? antes : final);
 }
@@ -568,11 +541,9 @@ void tst_Fechamento::doisUsuarios()
 // copy saved where the user chooses, and one opened from the private temporary folder.
 void tst_Fechamento::relatorioGravadoNaTela()
 {
-    QTemporaryDir tmp;
-    const QByteArray tmpAntes = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    TmpProprio tmp;
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     x.mostra();
     const QStringList itens = solicitacoes(outro, 1);
     QString textoVisto;
@@ -580,7 +551,7 @@ void tst_Fechamento::relatorioGravadoNaTela()
         QVERIFY(!d.btnRelatorioFechamento->isEnabled());
         clicaFecharReabrir(x, d, {UiServices::mrYes});
         QVERIFY(d.btnRelatorioFechamento->isEnabled());
-        const QString copia = QDir(tmp.path()).filePath(QStringLiteral("copia.pdf"));
+        const QString copia = QDir(tmp.dir.path()).filePath(QStringLiteral("copia.pdf"));
         x.f.ui->chooseFile(copia);
         QTimer::singleShot(0, &d, [&] {
             auto *v = qobject_cast<TF_VisualizaPdf *>(QApplication::activeModalWidget());
@@ -598,13 +569,12 @@ void tst_Fechamento::relatorioGravadoNaTela()
         d.btnRelatorioFechamento->click();
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &d);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     const QByteArray gravado = relatorioGravado(outro, 1);
     // What was shown is the stored report: every request is in it.
     for (const QString &s : itens)
         QVERIFY2(semEspacos(textoVisto).contains(s.section(QLatin1Char(' '), 0, 0)), qPrintable(textoVisto));
     QCOMPARE(x.f.ui->lastSuggestedName, QStringLiteral("Relatorio_Lote_1.pdf"));
-    QFile salvo(QDir(tmp.path()).filePath(QStringLiteral("copia.pdf")));
+    QFile salvo(QDir(tmp.dir.path()).filePath(QStringLiteral("copia.pdf")));
     QVERIFY(salvo.open(QIODevice::ReadOnly));
     QCOMPARE(salvo.readAll(), gravado);
     QCOMPARE(x.f.ui->printed, 1);
@@ -613,15 +583,11 @@ void tst_Fechamento::relatorioGravadoNaTela()
     QCOMPARE(x.f.ui->opened.size(), 1);
     const QString aberto = x.f.ui->opened.first();
     QCOMPARE(QFileInfo(aberto).absolutePath(),
-             QDir(tmp.path()).filePath(QStringLiteral("compras-%1").arg(::geteuid())));
+             tmp.pasta());
     QCOMPARE(QFileInfo(aberto).fileName(), QStringLiteral("Relatorio_Lote_1.pdf"));
     QFile copiaAberta(aberto);
     QVERIFY(copiaAberta.open(QIODevice::ReadOnly));
     QCOMPARE(copiaAberta.readAll(), gravado);
-    if (tmpAntes.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", tmpAntes);
 }
 
 void tst_Fechamento::materialBloqueado_data()
@@ -651,7 +617,7 @@ void tst_Fechamento::materialBloqueado()
 void tst_Fechamento::colunasDoRelatorio()
 {
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     criaLoteGrande(outro, {1002, 3010});
     RelatorioFechamento r;
     db::Query &q = *r.Q_Relatorio;
@@ -692,7 +658,7 @@ void tst_Fechamento::figurasDoRelatorio()
     QFETCH(double, lote);
     QFETCH(QString, preparo);
     LoteFixture x;
-    OutraConexao outro(x.f);
+    OutraConexao outro(x.f.database);
     preparaLote(outro, lote, preparo);
     const QStringList figuras{"ESTOQUE_ATUAL",   "CONSUMO_MES_ATUAL",         "CONSUMO_MES_ANTERIOR",
                               "CONSUMO_MEDIO_TRIMESTRAL", "QTDE_SOLICITACAO_PENDENTE", "OC_PENDENTE",

@@ -122,6 +122,7 @@ const QString DataInvalida = QStringLiteral("Data Inválida!\nFormato válido : 
 class tst_Filtro : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void componentes();
     void operadores_data();
     void operadores();
@@ -234,7 +235,6 @@ void tst_Filtro::operadores()
     tela.show();
     QVERIFY(filtra(tela, {{"E", campo, operador, valor1, valor2}}));
     QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
-    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
     QCOMPARE(tela.MainTable->sql(), comFiltro({linha}));
     QTEST(codigos(*tela.MainTable), "linhas");
     // The criterion is kept for the next use.
@@ -287,7 +287,6 @@ void tst_Filtro::valoresHostis()
     tela.show();
     QVERIFY(filtra(tela, {{"E", "descricao", operador, valor, valor}}));
     QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
-    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
 
     const QStringList sql = tela.MainTable->sql();
     QCOMPARE(sql.size(), comFiltro({QString()}).size());
@@ -363,7 +362,6 @@ void tst_Filtro::valoresRecusados()
     QVERIFY(filtra(tela, {{"E", "codigo", "MAIOR", "0", ""}, {"E", campo, operador, valor1, valor2}}));
     QCOMPARE(f.ui->messages(), QStringList{mensagem});
     QCOMPARE(f.ui->entries.first().kind, UiServices::Kind::Error);
-    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
     QCOMPARE(tela.MainTable->sql(), antes);
     QVERIFY(tela.MainTable->active());
     QCOMPARE(codigos(*tela.MainTable), QList<int>{1});
@@ -384,7 +382,6 @@ void tst_Filtro::tentativaRecusadaMantemLista()
     QVERIFY(tela.MainTable->locate(QStringLiteral("codigo"), 3));
     QVERIFY(filtra(tela, {{"E", "bloqueado", "IGUAL", "1", ""}}));
     QCOMPARE(f.ui->messages(), QStringList{ErroCriterio});
-    QVERIFY(f.errors.isEmpty());
     QCOMPARE(tela.MainTable->sql(), SqlLista);
     QCOMPARE(codigos(*tela.MainTable), Todos);
     QCOMPARE(tela.MainTable->fieldByName(QStringLiteral("codigo")).asInteger(), 3);
@@ -443,7 +440,6 @@ void tst_Filtro::filtroSubstituidoOrdemEParametrosMantidos()
     QCOMPARE(codigos(*tela.MainTable), (QList<int>{8, 7, 5, 3, 6, 2, 4}));
     QCOMPARE(tela.Q_Criterio_Filtro2->recordCount(), 0);
     QVERIFY(f.ui->messages().isEmpty());
-    QVERIFY(f.errors.isEmpty());
 }
 
 void tst_Filtro::cancelaNaoMuda()
@@ -552,7 +548,6 @@ void tst_Filtro::regrasDeEdicao()
     modal.run([&] { QTest::keyClick(&tela, Qt::Key_F, Qt::ControlModifier); });
     QVERIFY(modal.problems().isEmpty());
     QVERIFY2(f.ui->messages().isEmpty(), qPrintable(f.ui->messages().join('|')));
-    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
     // Seven "descricao IS NULL" joined with OR (the first connector ignored), then "AND codigo < 3".
     const QStringList sql = tela.MainTable->sql();
     QCOMPARE(sql.at(4), QStringLiteral("  \"descricao\" IS NULL "));
@@ -576,7 +571,6 @@ void tst_Filtro::loteSemMarcas()
 
     QVERIFY(filtra(*l, {{"E", "desc_origem", "IGUAL", "Lote", ""}, {"E", "numero_solicitacao", "MENOR", "10", ""}}));
     QVERIFY2(x.f.ui->messages().isEmpty(), qPrintable(x.f.ui->messages().join('|')));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('|')));
     QStringList esperadas;
     for (const QString &linha : todas)
         if (linha.startsWith(QLatin1Char('L')) && linha.mid(1).toInt() < 10)
@@ -607,7 +601,6 @@ void tst_Filtro::loteSemMarcas()
     modal.run([&] { l->Filtro1->trigger(); });
     QVERIFY(modal.problems().isEmpty());
     QCOMPARE(x.linhas(), todas);
-    QVERIFY(x.f.errors.isEmpty());
 }
 
 QTEST_MAIN(tst_Filtro)

@@ -92,6 +92,7 @@ public:
 class tst_Forms : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void components_data();
     void components();
     void escCloses_data();
@@ -164,7 +165,6 @@ void tst_Forms::escCloses()
     });
     modal.run([&] { tela->exec(); });
     QVERIFY(!tela->isVisible());
-    QVERIFY(b.f.errors.isEmpty());
 }
 
 void tst_Forms::enterKey_data()
@@ -214,7 +214,6 @@ void tst_Forms::localizaHandsTheValueOver()
     QTest::mouseClick(tela.B_Localiza, Qt::LeftButton);
     QCOMPARE(tela.Q_Lotes->fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("DIANA"));
     QVERIFY(!tela.focusWidget() || !tela.focusWidget()->hasFocus());
-    QVERIFY(b.f.errors.isEmpty());
 }
 
 void tst_Forms::titleClick_data()

@@ -4,6 +4,8 @@
 // not own.
 #include "tst_entrada_apoio.h"
 
+#include "OutraConexao.h"
+
 #include "db/Database.h"
 #include "db/Error.h"
 #include "db/UpdateSql.h"
@@ -17,22 +19,6 @@
 
 namespace {
 
-// A second user's session on the test's database.
-struct OutraSessao {
-    PGconn *c;
-    explicit OutraSessao(const TestDatabase &d) : c(d.connect(QStringLiteral("bruno"))) {}
-    ~OutraSessao() { PQfinish(c); }
-    void exec(const QString &sql) const
-    {
-        PGresult *r = PQexec(c, sql.toUtf8().constData());
-        const auto st = PQresultStatus(r);
-        const QString erro = QString::fromUtf8(PQresultErrorMessage(r));
-        PQclear(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
-            QTest::qFail(qPrintable(erro), __FILE__, __LINE__);
-    }
-};
-
 const QString Alterado = QStringLiteral("Este registro foi alterado por outro usuário. Feche a tela e abra novamente.");
 const QString Bloqueado = QStringLiteral("Este registro está em uso por outro usuário. Tente novamente em alguns instantes.");
 
@@ -41,6 +27,7 @@ const QString Bloqueado = QStringLiteral("Este registro está em uso por outro u
 class tst_Gravacao : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void outroUsuarioAlterouOLote_data();
     void outroUsuarioAlterouOLote();
     void outroUsuarioAlterouUmaSolicitacaoDoLote();
@@ -80,7 +67,7 @@ void tst_Gravacao::outroUsuarioAlterouOLote()
     QFETCH(QString, sobrevive);
     LoteFixture x;
     x.mostra();
-    OutraSessao outro(x.f.database);
+    OutraConexao outro(x.f.database, QStringLiteral("bruno"));
     QString esperado;
     QVERIFY(noDetalheDoLote(x, 5, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         outro.exec("update quira_mat.solicitacao_lote set " + mudancaDoOutro + " where id_solicitacao_lote = 5");
@@ -91,7 +78,7 @@ void tst_Gravacao::outroUsuarioAlterouOLote()
         d.edtDescricao->selectAll();
         QTest::keyClicks(d.edtDescricao, "MINHA DESCRIÇÃO");
         d.B_Grava->click();
-        QCOMPARE(x.f.errors, QStringList{Alterado});
+        QCOMPARE(x.f.tomaErros(), QStringList{Alterado});
         QVERIFY(d.isVisible());
         QCOMPARE(d.MainTable->state(), db::Query::State::Edit);
         QCOMPARE(d.edtDescricao->text(), QStringLiteral("MINHA DESCRIÇÃO"));
@@ -106,14 +93,14 @@ void tst_Gravacao::outroUsuarioAlterouUmaSolicitacaoDoLote()
 {
     LoteFixture x;
     x.mostra();
-    OutraSessao outro(x.f.database);
+    OutraConexao outro(x.f.database, QStringLiteral("bruno"));
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         outro.exec("update quira_mat.solicitacao_compra set marca = 'DO OUTRO', codigo_almoxarifado = 2"
                    " where id_solicitacao_compra = (select min(id_solicitacao_compra) from quira_mat.solicitacao_compra"
                    " where id_solicitacao_lote = 1)");
         d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsFloat(1);
         d.B_Grava->click();
-        QCOMPARE(x.f.errors, QStringList{Alterado});
+        QCOMPARE(x.f.tomaErros(), QStringList{Alterado});
         QVERIFY(d.isVisible());
     }));
     QCOMPARE(x.f.scalar("select string_agg(codigo_almoxarifado::text || coalesce(marca, ''), ',' order by id_solicitacao_compra)"
@@ -135,11 +122,9 @@ void tst_Gravacao::gravarDuasVezesSemReabrir()
         d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsString("1");
         // The header is saved, and the new request abandoned.
         QVERIFY(naEntrada([&] { d.btnAdicionarSolicitacao->click(); }, [](Entrada &) {}));
-        QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
         d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsString("2");
         d.MainTable->fieldByName("DESCRICAO").setAsString("DE NOVO");
         d.B_Grava->click();
-        QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
         QVERIFY(!d.isVisible());
     }));
     QCOMPARE(x.f.scalar("select descricao || codigo_almoxarifado from quira_mat.solicitacao_lote where id_solicitacao_lote = 1"),
@@ -167,11 +152,11 @@ void tst_Gravacao::exclusaoDeLoteAlteradoOuExcluido()
     TF_SolicitacaoCompraLote *l = x.mostra();
     x.marcaTodas();
     QVERIFY(x.vaiPara("L" + lote));
-    OutraSessao outro(x.f.database);
+    OutraConexao outro(x.f.database, QStringLiteral("bruno"));
     outro.exec(doOutro.arg(lote));
     x.f.ui->answer(UiServices::mrYes);
     l->B_Exclui->click();
-    QCOMPARE(x.f.errors, QStringList{Alterado});
+    QCOMPARE(x.f.tomaErros(), QStringList{Alterado});
     if (doOutro.startsWith("update"))
         QCOMPARE(x.f.scalar("select uso_interno from quira_mat.solicitacao_lote where id_solicitacao_lote = " + lote),
                  QStringLiteral("x"));
@@ -184,19 +169,17 @@ void tst_Gravacao::registroBloqueadoNaoCongela()
     LoteFixture x;
     x.f.dataModule->Database1->setTimeouts(300, 5000);
     x.mostra();
-    OutraSessao outro(x.f.database);
+    OutraConexao outro(x.f.database, QStringLiteral("bruno"));
     QVERIFY(noDetalheDoLote(x, 5, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         outro.exec("begin; select 1 from quira_mat.solicitacao_lote where id_solicitacao_lote = 5 for update");
         d.MainTable->fieldByName("USO_INTERNO").setAsString("ESPERA");
         d.B_Grava->click();
-        QCOMPARE(x.f.errors, QStringList{Bloqueado});
+        QCOMPARE(x.f.tomaErros(), QStringList{Bloqueado});
         QVERIFY(d.isVisible());
         QCOMPARE(d.MainTable->fieldByName("USO_INTERNO").asString(), QStringLiteral("ESPERA"));
         outro.exec("rollback");
         // Once the other session let go, the same input saves.
-        x.f.errors.clear();
         d.B_Grava->click();
-        QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     }));
     QCOMPARE(x.f.scalar("select uso_interno from quira_mat.solicitacao_lote where id_solicitacao_lote = 5"),
              QStringLiteral("ESPERA"));
@@ -207,7 +190,7 @@ void tst_Gravacao::conexaoPerdidaMantemDigitado()
 {
     LoteFixture x;
     x.mostra();
-    OutraSessao outro(x.f.database);
+    OutraConexao outro(x.f.database, QStringLiteral("bruno"));
     const QString pid = QString::number(PQbackendPID(x.f.database.handle()));
     QVERIFY(x.vaiPara("L5"));
     TF_SolicitacaoCompraLoteDetalhe *detalhe = x.lista->F_SolicitacaoCompraLoteDetalhe;
@@ -217,12 +200,13 @@ void tst_Gravacao::conexaoPerdidaMantemDigitado()
         d.MainTable->fieldByName("USO_INTERNO").setAsString("PERDIDO?");
         x.f.exec("select pg_terminate_backend(" + pid + ")");
         d.B_Grava->click();
-        QCOMPARE(x.f.errors.size(), 1);
-        QVERIFY2(x.f.errors.first().startsWith("A conexão com o banco de dados foi perdida."), qPrintable(x.f.errors.first()));
+        const QStringList erros = x.f.tomaErros();
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros.first().startsWith("A conexão com o banco de dados foi perdida."), qPrintable(erros.first()));
         QVERIFY(d.isVisible());
         QCOMPARE(d.MainTable->fieldByName("USO_INTERNO").asString(), QStringLiteral("PERDIDO?"));
     }));
-    for (const QString &e : std::as_const(x.f.errors))
+    for (const QString &e : x.f.tomaErros())
         QVERIFY2(e.startsWith("A conexão com o banco de dados foi perdida."), qPrintable(e));
 }
 
@@ -284,7 +268,7 @@ void tst_Gravacao::textoHostilEmCampoNumerico()
         QTest::keyClicks(d.dbedtOrdemSErvico, digitado);
         QCOMPARE(d.dbedtOrdemSErvico->text(), fica);
         d.edtDescricao->setFocus();
-        QCOMPARE(x.f.errors, mensagens);
+        QCOMPARE(x.f.tomaErros(), mensagens);
         QStringList deCampo = x.f.ui->messages();
         deCampo.removeAll("Ordem Serviço não cadastrada!");
         QCOMPARE(deCampo, QStringList());

@@ -299,20 +299,20 @@ void novaSolicitacao(LoteFixture &x, bool somenteLeitura, Observacao &o)
     const QString previsao = diaDoServidor(x.f, 20, "DDMMYYYY");
     QVERIFY(noDetalheDoLote(x, 1, [&](TF_SolicitacaoCompraLoteDetalhe &d) {
         const auto digitaEGrava = [&](Entrada &e) {
-            QTRY_VERIFY(e.DBEdit2->hasFocus());
-            digita(e.DBEdit2, QStringLiteral("1001"));
-            QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
-            QTRY_VERIFY(e.DBEdit5->hasFocus());
-            QTest::keyClicks(e.DBEdit5, QStringLiteral("Fixabem"));
-            QTest::keyClick(e.DBEdit5, Qt::Key_Tab);
-            QTRY_VERIFY(e.DBEdit3->hasFocus());
-            QTest::keyClicks(e.DBEdit3, QStringLiteral("12,5"));
-            QTest::keyClick(e.DBEdit3, Qt::Key_Tab);
-            QVERIFY(foca(e.AdrockDBDateTimeEdit2));
-            digita(e.AdrockDBDateTimeEdit2, previsao);
-            QVERIFY(foca(e.DBMemo1));
-            teclaTexto(e.DBMemo1, Observacao1);
-            QCOMPARE(e.DBMemo1->toPlainText(), Observacao1);
+            QTRY_VERIFY(e.material.codigo->hasFocus());
+            digita(e.material.codigo, QStringLiteral("1001"));
+            QTest::keyClick(e.material.codigo, Qt::Key_Tab);
+            QTRY_VERIFY(e.marca->hasFocus());
+            QTest::keyClicks(e.marca, QStringLiteral("Fixabem"));
+            QTest::keyClick(e.marca, Qt::Key_Tab);
+            QTRY_VERIFY(e.quantidade->hasFocus());
+            QTest::keyClicks(e.quantidade, QStringLiteral("12,5"));
+            QTest::keyClick(e.quantidade, Qt::Key_Tab);
+            QVERIFY(foca(e.previsaoEntrega));
+            digita(e.previsaoEntrega, previsao);
+            QVERIFY(foca(e.observacao));
+            teclaTexto(e.observacao, Observacao1);
+            QCOMPARE(e.observacao->toPlainText(), Observacao1);
             o.tela << QStringLiteral("-- entrada, antes de gravar") << oQueSeVe(&e);
             o.confereNaTela(QStringLiteral("entrada"));
             ScreenForm::clica(e.B_Grava);
@@ -397,7 +397,7 @@ void anexo(LoteFixture &x, Observacao &o)
     }
     QVERIFY(avulsa(1, tmInsertUpdate, [&](Entrada &e) {
         AnexosSolicitacao &a = *e.AnexosDaSolicitacao;
-        e.PageControl1->setCurrentWidget(e.Anexos);
+        e.paginas->setCurrentWidget(e.paginaAnexos);
         x.f.ui->chooseFile(arquivo);
         ScreenForm::clica(a.B_AdicionaAnexo);
         o.tela << linhasDaGrade(a.cxGrid5);

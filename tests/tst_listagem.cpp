@@ -93,6 +93,7 @@ QByteArray bmp(const QImage &i)
 class tst_Listagem : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void init() { QVERIFY(m_dir.isValid()); }
     void retrato();
     void paisagemEColunasDeixadas();
@@ -324,7 +325,6 @@ void tst_Listagem::logotipoUmaVez()
     const QString pdf = listagem(m_dir.path(), tela.grdItens, TipoGrade::Grid, &ruim);
     QCOMPARE(ruim.QRImage1->image.pixelColor(5, 5), QColor(Qt::green));
     QCOMPARE(pdfPages(pdf), 2);
-    QVERIFY(f.errors.isEmpty());
 }
 
 // The list's print command (and Ctrl+P) shows the preview first, titled "Visualização",
@@ -365,13 +365,11 @@ void tst_Listagem::comandoImprimeMostraPreview()
                 QTest::keyClick(&tela, Qt::Key_P, Qt::ControlModifier);
         });
         QVERIFY(modal.problems().isEmpty());
-        QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
         QCOMPARE(paginas, 2);
         QCOMPARE(titulo, QStringLiteral("Visualização"));
         QCOMPARE(formato, QPrinter::PdfFormat);
         QVERIFY2(arquivo.endsWith(QStringLiteral("/Listagem Itens.pdf")), qPrintable(arquivo));
     }
-    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('|')));
 }
 
 void tst_Listagem::textosTraduzidos()

@@ -46,6 +46,7 @@ QString baixada(int solicitacao)
 class tst_Lote : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void primeiraExibicao();
     void filtrosSituacao_data();
     void filtrosSituacao();
@@ -79,7 +80,6 @@ void tst_Lote::primeiraExibicao()
 {
     LoteFixture x;
     TF_SolicitacaoCompraLote *l = x.mostra();
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(l->objectName(), QStringLiteral("F_SolicitacaoCompraLote"));
     QCOMPARE(l->windowTitle(), QStringLiteral("Solicitação de Compra"));
     const QDate hoje = DataServidor().date();
@@ -152,7 +152,6 @@ void tst_Lote::filtrosSituacao()
     QTest::mouseClick(marcada, Qt::LeftButton, {}, QPoint(5, marcada->height() / 2));
     QVERIFY(marcada->isChecked());
     QCOMPARE(x.linhas(), esperado);
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 void tst_Lote::contadores_data()
@@ -344,7 +343,6 @@ void tst_Lote::novoLote()
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_lote"), lotes);
     QCOMPARE(l->MainTable->state(), db::Query::State::Browse);
     QVERIFY(!x.linhas().isEmpty());
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // Saving a changed batch 1 (requests 1 and 2, warehouse 2).
@@ -379,7 +377,6 @@ void tst_Lote::propagacaoDoCabecalho()
         d.B_Grava->click();
         QVERIFY(!d.isVisible());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar(QStringLiteral("select coalesce(%1::text, '') from quira_mat.solicitacao_lote where id_solicitacao_lote = 1")
                             .arg(campo)),
              valor);
@@ -416,7 +413,7 @@ void tst_Lote::falhaDesfazGravacaoInteira()
         d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").setAsFloat(1);
         d.MainTable->fieldByName("DESCRICAO").setAsString(QStringLiteral("   "));
         d.B_Grava->click();
-        QCOMPARE(x.f.errors.size(), 1);
+        QCOMPARE(x.f.tomaErros().size(), 1);
         QVERIFY(d.isVisible());
         QCOMPARE(d.MainTable->state(), db::Query::State::Edit);
         QCOMPARE(d.MainTable->fieldByName("CODIGO_ALMOXARIFADO").asFloat(), 1.0);
@@ -436,7 +433,6 @@ void tst_Lote::escolhaDeEmpresaMantemDatas()
     l->edtDataInicial->setDate(inicio.addDays(28));
     l->DBComboBoxEmpresa->setKeyValue(2);
     emit l->DBComboBoxEmpresa->closeUp();
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(l->MainTable->paramByName("codigo_empresa").value().toDouble(), 2.0);
     QCOMPARE(l->MainTable->paramByName("data_inicial").value().toDateTime().date(), inicio);
     QCOMPARE(x.linhas(), QStringList({"S31", "L11"}));
@@ -447,7 +443,6 @@ void tst_Lote::empresaAtualSemPermissao()
     LoteFixture x(1, QStringLiteral("bruno")); // companies 1 and 2
     x.f.database.execAsHost("select pkg_quira.set_empresa(3)");
     TF_SolicitacaoCompraLote *l = x.mostra();
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(l->Q_Empresa->recordCount(), 2);
     QCOMPARE(l->DBComboBoxEmpresa->currentIndex(), -1);
     // The search runs on the company that comes first by name.
@@ -478,7 +473,6 @@ void tst_Lote::empresasDoUsuario()
     LoteFixture x(1, usuario, preparo);
     TF_SolicitacaoCompraLote *l = x.mostra();
     x.marcaTodas();
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QStringList vistas;
     for (int i = 0; i < l->Q_Empresa->recordCount(); ++i)
         vistas << db::textOf(l->Q_Empresa->valueAt(i, l->Q_Empresa->fieldByName("codigo_empresa").index()));
@@ -527,7 +521,6 @@ void tst_Lote::solicitacaoForaDeLoteVaiParaTelaDeEntrada()
     emit l->cxGridPrincipalDBBandedTableView1->cellDoubleClicked(l->MainTable->recNo(), QStringLiteral("DESCRICAO"));
     QVERIFY(x.vaiPara(QStringLiteral("S25")));
     l->B_Exclui->click();
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(l->aberturas.size(), 2);
     QCOMPARE(l->aberturas.at(0).first, TF_SolicitacaoCompraLote::OperacaoSolicitacao::Altera);
     QCOMPARE(l->aberturas.at(0).second, QStringLiteral("Q_SolicitacaoCompraPadrao:24"));
@@ -560,7 +553,7 @@ void tst_Lote::exclusaoDeLote()
     x.f.ui->answer(resposta);
     l->B_Exclui->click();
     QCOMPARE(x.f.ui->messages(), QStringList{"Deseja excluir registro?"});
-    QCOMPARE(x.f.errors.size(), erros);
+    QCOMPARE(x.f.tomaErros().size(), erros);
     const QString lote = linha.mid(1);
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_lote where id_solicitacao_lote = " + lote),
              excluido ? QStringLiteral("0") : QStringLiteral("1"));

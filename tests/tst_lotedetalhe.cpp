@@ -59,6 +59,7 @@ protected:
 class tst_LoteDetalhe : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void abreNoLoteDaLista();
     void verificacoesDeSaida_data();
     void verificacoesDeSaida();
@@ -97,7 +98,6 @@ void tst_LoteDetalhe::abreNoLoteDaLista()
         QCOMPARE(d.cxGridSolicitacao->column("NUMERO_SOLICITACAO")->caption(), QStringLiteral("N° Solicitação"));
         QCOMPARE(d.btnPesqAlmoxarifado->toolTip(), QStringLiteral("Pesquisar Almoxarifado"));
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // A code typed into a header editor of batch 1 (company 1), then the focus leaves it.
@@ -148,7 +148,6 @@ void tst_LoteDetalhe::verificacoesDeSaida()
             QTRY_VERIFY(e->hasFocus());
         }
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 void tst_LoteDetalhe::controlesPorSituacao_data()
@@ -181,7 +180,6 @@ void tst_LoteDetalhe::controlesPorSituacao()
         QVERIFY(naTelaModal(d, [&] { x.lista->B_NovoClick(x.lista->B_Novo); }, [&] { verifica(*d); }));
     else
         QVERIFY(noDetalheDoLote(x, lote, verifica));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 void tst_LoteDetalhe::dataBloqueadaComSolicitacoes_data()
@@ -233,7 +231,6 @@ void tst_LoteDetalhe::modoVisualizacao()
         QVERIFY(t.dbedtAlmoxarifado->onExit);
         QCOMPARE(t.MainTable->state(), db::Query::State::Edit);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 void tst_LoteDetalhe::legendaEColunaDaConta_data()
@@ -283,7 +280,6 @@ void tst_LoteDetalhe::adicionarGravaCabecalhoUmaVez()
         QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_lote where id_solicitacao_lote = " + lote), "1");
         QVERIFY(!d.MainTable->updatesPending());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QVERIFY(x.f.ui->entries.isEmpty());
     QCOMPARE(x.f.scalar("select descricao || '|' || origem || '|' || tipo || '|' || to_char(data_solicitacao, 'HH24:MI:SS')"
                         " from quira_mat.solicitacao_lote where id_solicitacao_lote = " + lote),
@@ -304,7 +300,6 @@ void tst_LoteDetalhe::adicionarSemDescricao()
         QVERIFY(d.isVisible());
         QCOMPARE(d.MainTable->state(), db::Query::State::Insert);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.solicitacao_lote"), lotes);
 }
 
@@ -322,7 +317,6 @@ void tst_LoteDetalhe::modificarNaSolicitacaoCorrente()
         QCOMPARE(d.aberturas[0].operacao, DetalheComEntrada::OperacaoSolicitacao::Altera);
         QCOMPARE(d.aberturas[0].solicitacao, corrente);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 void tst_LoteDetalhe::excluirSemSolicitacoes()
@@ -337,7 +331,6 @@ void tst_LoteDetalhe::excluirSemSolicitacoes()
         QCOMPARE(x.f.ui->messages(), QStringList{"ATENÇÃO! Não existem solicitações para excluir."});
         QVERIFY(d.aberturas.isEmpty());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // A lookup button of the header of batch 1 (company 1): the row chosen goes into the
@@ -383,7 +376,6 @@ void tst_LoteDetalhe::pesquisasDoCabecalho()
             QVERIFY(!d.MainTable->fieldByName(nome).asString().isEmpty());
         QVERIFY(x.f.ui->entries.isEmpty());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 void tst_LoteDetalhe::coresDasSolicitacoes_data()

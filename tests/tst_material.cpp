@@ -28,9 +28,9 @@ QString avulsa24(const QString &preparo = {})
 // Types `texto` into the material field and leaves it with Tab.
 void digitaMaterial(Entrada &e, const QString &texto)
 {
-    QVERIFY(foca(e.DBEdit2));
-    digita(e.DBEdit2, texto);
-    QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
+    QVERIFY(foca(e.material.codigo));
+    digita(e.material.codigo, texto);
+    QTest::keyClick(e.material.codigo, Qt::Key_Tab);
 }
 
 QString campo(Entrada &e, const char *nome) { return e.MainTable->fieldByName(QLatin1String(nome)).asString(); }
@@ -39,8 +39,8 @@ QString campo(Entrada &e, const char *nome) { return e.MainTable->fieldByName(QL
 QStringList figuras(Entrada &e)
 {
     QStringList l;
-    for (QLabel *f : {e.stEstoqueInicial, e.stEstoqueMinimo, e.stEstoqueMaximo, e.stConsumoAtual, e.stConsumoAnterior,
-                      e.stConsumoTrimestral, e.stSolicitacoesPendentes, e.stOrdensPendentes, e.stPrecoUltimaCompra})
+    for (QLabel *f : {e.painelEstoque->stEstoqueInicial, e.painelEstoque->stEstoqueMinimo, e.painelEstoque->stEstoqueMaximo, e.painelEstoque->stConsumoAtual, e.painelEstoque->stConsumoAnterior,
+                      e.painelEstoque->stConsumoTrimestral, e.painelEstoque->stSolicitacoesPendentes, e.painelEstoque->stOrdensPendentes, e.painelEstoque->stPrecoUltimaCompra})
         l << f->text();
     return l;
 }
@@ -88,6 +88,7 @@ struct Aberturas {
 class tst_Material : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void verificacao_data();
     void verificacao();
     void painel_data();
@@ -179,18 +180,17 @@ void tst_Material::verificacao()
         digitaMaterial(e, material);
         if (mensagem.isEmpty()) {
             QCOMPARE(x.f.ui->messages(), QStringList());
-            QTRY_VERIFY(e.DBEdit5->hasFocus());
+            QTRY_VERIFY(e.marca->hasFocus());
             QCOMPARE(e.MaterialDoPainel(), material.toDouble());
         } else {
             QCOMPARE(x.f.ui->messages(), QStringList{mensagem});
             QCOMPARE(x.f.ui->entries.last().kind, Erro);
-            QTRY_VERIFY(e.DBEdit2->hasFocus());
+            QTRY_VERIFY(e.material.codigo->hasFocus());
         }
         QCOMPARE(campo(e, "CODIGO_MATERIAL"), material);
         QCOMPARE(campo(e, "MATERIAL"), nome);
-        QCOMPARE(e.DBTxtMaterial->text(), nome);
+        QCOMPARE(e.material.nome->text(), nome);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- The stock panel ----
@@ -240,8 +240,8 @@ void tst_Material::painel()
             esperadas << c.at(0) << estoque.split('/') << c.mid(1) << pendentes.split('/');
         }
         QCOMPARE(figuras(e), esperadas);
-        QCOMPARE(e.B_SolicitacoesPendentes->isVisible(), botao);
-        QVERIFY(!e.stMaterialPrevia->isVisible());
+        QCOMPARE(e.painelEstoque->B_SolicitacoesPendentes->isVisible(), botao);
+        QVERIFY(!e.painelEstoque->stMaterialPrevia->isVisible());
     };
     if (lote == 0) {
         QVERIFY(avulsa(24, tmInsertUpdate, passo));
@@ -249,7 +249,6 @@ void tst_Material::painel()
         x.mostra();
         QVERIFY(noLote(x, lote, 0, passo));
     }
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- The pending-requests view ----
@@ -279,8 +278,8 @@ void tst_Material::pendentes()
                                : QString()));
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
         // The panel's own figure comes from the database service, not from the view.
-        QCOMPARE(e.stSolicitacoesPendentes->text(), QStringLiteral("6,00"));
-        QVERIFY(e.B_SolicitacoesPendentes->isVisible());
+        QCOMPARE(e.painelEstoque->stSolicitacoesPendentes->text(), QStringLiteral("6,00"));
+        QVERIFY(e.painelEstoque->B_SolicitacoesPendentes->isVisible());
         QStringList vistas;
         QString somado;
         ModalDriver modal;
@@ -305,13 +304,12 @@ void tst_Material::pendentes()
                 somado = p.cxGrid1->footerText("QUANTIDADE");
                 p.close();
             });
-        modal.run([&] { e.B_SolicitacoesPendentes->click(); });
+        modal.run([&] { e.painelEstoque->B_SolicitacoesPendentes->click(); });
         QCOMPARE(vistas.join(' '), linhas);
         QCOMPARE(somado, rodape);
         // Released when closed.
         QVERIFY(e.findChildren<TF_SolicitacoesPendentes *>().isEmpty());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- The material lookup ----
@@ -352,8 +350,8 @@ void tst_Material::pesquisa()
             else
                 p->B_Cancela->click();
         });
-        QVERIFY(foca(e.DBEdit2));
-        QTest::keyClick(e.DBEdit2, Qt::Key_F3);
+        QVERIFY(foca(e.material.codigo));
+        QTest::keyClick(e.material.codigo, Qt::Key_F3);
         for (int c : listados)
             QVERIFY2(codigos.contains(c), qPrintable(QString::number(c)));
         for (int c : ausentes)
@@ -366,7 +364,6 @@ void tst_Material::pesquisa()
                                                           : QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
         QCOMPARE(x.f.ui->messages(), QStringList());
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // ---- Hostile text ----
@@ -407,29 +404,28 @@ void tst_Material::textoHostil()
     QFETCH(QString, registro);
     LoteFixture x(1, QStringLiteral("ana"), avulsa24());
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
-        Aberturas previas(e.Q_PreviaMaterial);
-        e.tmPreviaMaterial->setInterval(10);
-        QVERIFY(foca(e.DBEdit2));
-        e.DBEdit2->selectAll();
+        Aberturas previas(e.painelEstoque->Q_PreviaMaterial);
+        e.painelEstoque->tmPreviaMaterial->setInterval(10);
+        QVERIFY(foca(e.material.codigo));
+        e.material.codigo->selectAll();
         if (colado) {
             QGuiApplication::clipboard()->setText(texto);
-            QTest::keyClick(e.DBEdit2, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(e.material.codigo, Qt::Key_V, Qt::ControlModifier);
         } else {
-            QTest::keyClicks(e.DBEdit2, texto);
+            QTest::keyClicks(e.material.codigo, texto);
         }
-        QCOMPARE(e.DBEdit2->text(), digitado);
+        QCOMPARE(e.material.codigo->text(), digitado);
         QTest::qWait(100);
         QCOMPARE(previas.n, consultas);
-        QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
+        QTest::keyClick(e.material.codigo, Qt::Key_Tab);
         QCOMPARE(x.f.ui->messages(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         if (!mensagem.isEmpty() && !colado) {
             QCOMPARE(x.f.ui->entries.last().kind, Erro);
-            QTRY_VERIFY(e.DBEdit2->hasFocus());
-            QCOMPARE(e.DBEdit2->text(), digitado);
+            QTRY_VERIFY(e.material.codigo->hasFocus());
+            QCOMPARE(e.material.codigo->text(), digitado);
         }
         QCOMPARE(campo(e, "CODIGO_MATERIAL"), registro);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
     QCOMPARE(x.f.scalar("select count(*) from quira_mat.material"), QStringLiteral("21"));
 }
 
@@ -442,27 +438,27 @@ void tst_Material::previaAoDigitar()
 {
     LoteFixture x(1, QStringLiteral("ana"), avulsa24());
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
-        Aberturas previas(e.Q_PreviaMaterial);
-        e.tmPreviaMaterial->setInterval(150);
-        QCOMPARE(e.stSolicitacoesPendentes->text(), QStringLiteral("6,00"));
-        QVERIFY(foca(e.DBEdit2));
-        e.DBEdit2->selectAll();
+        Aberturas previas(e.painelEstoque->Q_PreviaMaterial);
+        e.painelEstoque->tmPreviaMaterial->setInterval(150);
+        QCOMPARE(e.painelEstoque->stSolicitacoesPendentes->text(), QStringLiteral("6,00"));
+        QVERIFY(foca(e.material.codigo));
+        e.material.codigo->selectAll();
         for (const char *tecla : {"1", "0", "0", "1"}) {
-            QTest::keyClicks(e.DBEdit2, QLatin1String(tecla));
+            QTest::keyClicks(e.material.codigo, QLatin1String(tecla));
             QTest::qWait(20);
         }
         QCOMPARE(previas.n, 0);
         QTRY_COMPARE(previas.n, 1);
         QTest::qWait(300);
         QCOMPARE(previas.n, 1);
-        QVERIFY(e.stMaterialPrevia->isVisible());
-        QCOMPARE(e.stMaterialPrevia->text(), QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
+        QVERIFY(e.painelEstoque->stMaterialPrevia->isVisible());
+        QCOMPARE(e.painelEstoque->stMaterialPrevia->text(), QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
         // Requests 4 (300) and 32 (100) of 1001, up to the day of request 24.
-        QCOMPARE(e.stSolicitacoesPendentes->text(), QStringLiteral("400,00"));
-        QVERIFY(e.B_SolicitacoesPendentes->isVisible());
+        QCOMPARE(e.painelEstoque->stSolicitacoesPendentes->text(), QStringLiteral("400,00"));
+        QVERIFY(e.painelEstoque->B_SolicitacoesPendentes->isVisible());
         QCOMPARE(campo(e, "CODIGO_MATERIAL"), QStringLiteral("1002"));
         QCOMPARE(campo(e, "MATERIAL"), QStringLiteral("ROLAMENTO RÍGIDO DE ESFERAS 6205 2RS"));
-        QVERIFY(e.DBEdit2->hasFocus());
+        QVERIFY(e.material.codigo->hasFocus());
 
         QVariant listado;
         ModalDriver modal;
@@ -471,28 +467,27 @@ void tst_Material::previaAoDigitar()
                                                listado = p.Q_SolicitacoesPendentes->paramByName("p_codigo_material").value();
                                                p.close();
                                            });
-        modal.run([&] { e.B_SolicitacoesPendentes->click(); });
+        modal.run([&] { e.painelEstoque->B_SolicitacoesPendentes->click(); });
         QCOMPARE(listado.toDouble(), 1001.0);
 
         // A code the user may not request shows no material.
-        QVERIFY(foca(e.DBEdit2));
-        digita(e.DBEdit2, "1009");
+        QVERIFY(foca(e.material.codigo));
+        digita(e.material.codigo, "1009");
         QTRY_COMPARE(previas.n, 2);
-        QVERIFY(!e.stMaterialPrevia->isVisible());
+        QVERIFY(!e.painelEstoque->stMaterialPrevia->isVisible());
         QCOMPARE(figuras(e), QStringList(9, QStringLiteral("0.00")));
-        QVERIFY(!e.B_SolicitacoesPendentes->isVisible());
+        QVERIFY(!e.painelEstoque->B_SolicitacoesPendentes->isVisible());
 
         // Leaving the field: the check decides and names the material.
-        digita(e.DBEdit2, "1001");
-        QTest::keyClick(e.DBEdit2, Qt::Key_Tab);
+        digita(e.material.codigo, "1001");
+        QTest::keyClick(e.material.codigo, Qt::Key_Tab);
         QCOMPARE(x.f.ui->messages(), QStringList());
         QCOMPARE(campo(e, "MATERIAL"), QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
-        QVERIFY(!e.stMaterialPrevia->isVisible());
-        QCOMPARE(e.stSolicitacoesPendentes->text(), QStringLiteral("400,00"));
+        QVERIFY(!e.painelEstoque->stMaterialPrevia->isVisible());
+        QCOMPARE(e.painelEstoque->stSolicitacoesPendentes->text(), QStringLiteral("400,00"));
         QTest::qWait(300);
         QCOMPARE(previas.n, 2);
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 // Leaving the field before the pause is over asks nothing more than the check.
@@ -500,14 +495,13 @@ void tst_Material::saidaAntesDaPausa()
 {
     LoteFixture x(1, QStringLiteral("ana"), avulsa24());
     QVERIFY(avulsa(24, tmInsertUpdate, [&](Entrada &e) {
-        Aberturas previas(e.Q_PreviaMaterial);
-        e.tmPreviaMaterial->setInterval(100);
+        Aberturas previas(e.painelEstoque->Q_PreviaMaterial);
+        e.painelEstoque->tmPreviaMaterial->setInterval(100);
         digitaMaterial(e, "1001");
         QTest::qWait(250);
         QCOMPARE(previas.n, 0);
         QCOMPARE(campo(e, "MATERIAL"), QStringLiteral("PARAFUSO SEXTAVADO M10 X 40 ZINCADO"));
     }));
-    QVERIFY2(x.f.errors.isEmpty(), qPrintable(x.f.errors.join('\n')));
 }
 
 QTEST_MAIN(tst_Material)

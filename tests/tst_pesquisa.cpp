@@ -157,7 +157,7 @@ void tst_Pesquisa::init()
 
 void tst_Pesquisa::cleanup()
 {
-    QVERIFY2(f->errors.isEmpty() || QTest::currentTestFailed(), qPrintable(f->errors.join('\n')));
+    ModuleFixture::nenhumErroSobrou();
     f.reset();
 }
 
@@ -449,7 +449,6 @@ void tst_Pesquisa::falhaMantemTextoAnterior()
         linhas = d->Query->recordCount();
         aberto = d->isVisible();
     }, [&] { return d->Open(SqlMateriais, 1, 2, 3, pgWordSearch, QString()); });
-    QVERIFY2(f->errors.isEmpty(), qPrintable(f->errors.join('\n')));
     QCOMPARE(f->ui->messages(), QStringList{QStringLiteral("\"abc\" não é um número válido.")});
     QVERIFY(aberto);
     QCOMPARE(depois, antes);
@@ -536,8 +535,7 @@ void tst_Pesquisa::falhaAoLerUmPacote()
         d->Query->moveTo(399);
         d->B_OK->click();
     }, [&] { return d->Open(sqlLonga(450), 1, 2, 3, pgWordSearch, QString()); });
-    QCOMPARE(f->errors.size(), 1);
-    f->errors.clear();
+    QCOMPARE(f->tomaErros().size(), 1);
     QCOMPARE(linhas, 400);
     QVERIFY(!maisPorLer);
     QVERIFY(aberto);

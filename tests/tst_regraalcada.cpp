@@ -5,7 +5,6 @@
 
 #include "db/Query.h"
 #include "db/Values.h"
-#include "framework/Abort.h"
 #include "purchase/RegraAlcada.h"
 #include "purchase/SqlSolicitacaoCompra.h"
 
@@ -82,6 +81,7 @@ void preenche(ModuleFixture &f, db::Query &q, int empresa, int tipo, int lote, i
 class tst_RegraAlcada : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void verifica_data();
     void verifica();
     void verificaNovamenteNoObjetoFinal();
@@ -177,20 +177,13 @@ void tst_RegraAlcada::verifica()
     }
     preenche(f, q, empresa, tipo, id, material, objeto);
 
-    RegraAlcada regra;
-    const std::optional<QString> recusa = RegraAlcada::Recusa(RegraAlcada::Solicitacao::doRegistro(q));
-    QCOMPARE(recusa.value_or(QString()), mensagem);
-    // As a step of the save: the refusal is a warning, and the save ends silently.
-    bool abortou = false;
-    try {
-        regra.Verifica(q);
-    } catch (const Abort &) {
-        abortou = true;
+    const std::optional<Recusa> recusa = RegraAlcada::Avalia(RegraAlcada::Solicitacao::doRegistro(q));
+    QCOMPARE(recusa ? recusa->mensagem : QString(), mensagem);
+    // A warning that takes the user to no field.
+    if (recusa) {
+        QCOMPARE(recusa->tipo, UiServices::Kind::Warning);
+        QCOMPARE(recusa->campo, QString());
     }
-    QCOMPARE(abortou, !mensagem.isEmpty());
-    QCOMPARE(f.ui->messages(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-    if (!mensagem.isEmpty())
-        QCOMPARE(f.ui->entries.last().kind, UiServices::Kind::Warning);
 }
 
 // Steps after the first may change the cost object: the check runs again on the final
@@ -210,23 +203,21 @@ void tst_RegraAlcada::verificaNovamenteNoObjetoFinal()
     preenche(f, q, 1, 2, id, 2002, 102);
 
     RegraAlcada regra;
-    regra.Verifica(q);
+    QVERIFY(!regra.Verifica(q));
     // Nothing the rule depends on changed: no second check (a rule changed meanwhile is
     // not looked at again).
     f.exec(QStringLiteral("update quira_ger.alcada_wf_custo set nivel_3 = 'carla' where codigo_objeto_custo = 102"));
-    regra.VerificaNovamente(q);
-    QVERIFY(f.ui->entries.isEmpty());
+    QVERIFY(!regra.VerificaNovamente(q));
     // The account steps put another cost object in: checked again, and refused.
     preenche(f, q, 1, 2, id, 2002, 107);
-    QVERIFY_THROWS_EXCEPTION(Abort, regra.VerificaNovamente(q));
-    QCOMPARE(f.ui->messages(),
-             QStringList{Chave + "a Regra de Alçada para o Objeto de Custo 107 - SEGURANÇA DO TRABALHO diverge da regra"
-                                 " dos ítens já incluídos!"});
+    const std::optional<Recusa> recusa = regra.VerificaNovamente(q);
+    QCOMPARE(recusa ? recusa->mensagem : QString(),
+             Chave + "a Regra de Alçada para o Objeto de Custo 107 - SEGURANÇA DO TRABALHO diverge da regra dos ítens já"
+                     " incluídos!");
     // The account rules took the cost object away (unified chart): nothing to check
     // again, the request is stored without one.
     preenche(f, q, 1, 2, id, 2002, 0);
-    regra.VerificaNovamente(q);
-    QCOMPARE(f.ui->messages().size(), 1);
+    QVERIFY(!regra.VerificaNovamente(q));
 }
 
 QTEST_MAIN(tst_RegraAlcada)

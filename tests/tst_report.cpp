@@ -73,6 +73,7 @@ void ensureInconsistencyObjects(ModuleFixture &f)
 class tst_Report : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModuleFixture::nenhumErroSobrou(); }
     void init() { QVERIFY(m_dir.isValid()); }
 
     void pagination_data();
@@ -357,7 +358,6 @@ void tst_Report::inconsistencyReportPrints()
     QCOMPARE(print->toolTip(), QStringLiteral("Imprimir o relatório"));
     print->click();
     QCOMPARE(f.ui->printed, 1);
-    QVERIFY(f.errors.isEmpty());
     const QString text = pdfText(f.ui->lastPrintFile);
     QFile::remove(f.ui->lastPrintFile);
     QVERIFY2(text.contains(QStringLiteral("Conta contábil 9 não cadastrada")), qPrintable(text));

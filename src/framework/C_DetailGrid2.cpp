@@ -2,8 +2,6 @@
 
 #include "UiServices.h"
 
-#include <QAction>
-#include <QToolButton>
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget *parent) : TF_DetailGridBase(parent, Variante::DetailGrid2) { retranslateUi(); }
 
@@ -23,18 +21,7 @@ void TF_DetailGrid2::ExcluiRegistro(db::Query &MTable)
     ExcluiRegistroAtual(MTable);
 }
 
-void TF_DetailGrid2::ConsultaRegistro(db::Query &MTable)
-{
-    MainTable = &MTable;
-    for (QObject *o : {static_cast<QObject *>(B_Grava), static_cast<QObject *>(B_Novo), static_cast<QObject *>(Grava1),
-                       static_cast<QObject *>(Novo1)})
-        o->setProperty("enabled", false);
-    exec();
-    B_Grava->setEnabled(true);
-    B_Novo->setEnabled(true);
-    Grava1->setEnabled(true);
-    Novo1->setEnabled(true);
-}
+void TF_DetailGrid2::ConsultaRegistro(db::Query &MTable) { ConsultaSemGravar(MTable, true); }
 
 void TF_DetailGrid2::Grava()
 {

@@ -187,6 +187,21 @@ void TF_DetailGridBase::CancelaEdicao()
         MainTable->cancel();
 }
 
+void TF_DetailGridBase::ConsultaSemGravar(db::Query &MTable, bool reativa)
+{
+    MainTable = &MTable;
+    // Saving and "new" are off while the record is looked at.
+    const QList<QObject *> quatro{B_Grava, B_Novo, Grava1, Novo1};
+    QList<bool> antes;
+    for (QObject *o : quatro) {
+        antes << o->property("enabled").toBool();
+        o->setProperty("enabled", false);
+    }
+    exec();
+    for (int i = 0; i < quatro.size(); ++i)
+        quatro.at(i)->setProperty("enabled", reativa || antes.at(i));
+}
+
 void TF_DetailGridBase::Novo() { MainTable->insert(); }
 
 void TF_DetailGridBase::Altera() { MainTable->edit(); }
@@ -206,13 +221,34 @@ void TF_DetailGridBase::Grava()
     db::Query &tabela = *MainTable;
     // What the focused editor holds belongs to the record being posted.
     EscreveControleFocado();
+    // The owner's before-post checks run in the post, inside the transaction. On
+    // failure the row goes back to edit state with the user's input; the cache stays,
+    // so a later save applies it again.
+    Aplica(tabela, [&tabela] { tabela.post(); }, false, [this] {
+        try {
+            Altera();
+        } catch (const std::exception &e) {
+            guard::report(e);
+        }
+    });
+}
+
+void TF_DetailGridBase::ExcluiRegistroAtual(db::Query &MTable)
+{
+    MainTable = &MTable;
+    Aplica(MTable, [&MTable] { MTable.deleteRecord(); }, true, [this] { Cancela(); });
+}
+
+void TF_DetailGridBase::Aplica(db::Query &tabela, const std::function<void()> &muda, bool exclusao,
+                               const std::function<void()> &falhou)
+{
     db::Transaction transacao(*tabela.database());
     try {
-        tabela.post(); // the owner's before-post checks run here, inside the transaction
+        muda();
         tabela.applyUpdates();
-        OnCommit(false);
+        OnCommit(exclusao);
         // The record becomes what was read only once the work is really committed
-        // (by the outermost transaction when this save runs inside another of the module).
+        // (by the outermost transaction when this one runs inside another of the module).
         transacao.whenCommitted([t = QPointer<db::Query>(&tabela)] {
             if (t)
                 t->commitUpdates();
@@ -220,33 +256,7 @@ void TF_DetailGridBase::Grava()
         transacao.commit();
     } catch (...) {
         desfaz(transacao);
-        // The row goes back to edit state with the user's input; the cache stays, so a
-        // later save applies it again.
-        try {
-            Altera();
-        } catch (const std::exception &e) {
-            guard::report(e);
-        }
-        throw;
-    }
-}
-
-void TF_DetailGridBase::ExcluiRegistroAtual(db::Query &MTable)
-{
-    MainTable = &MTable;
-    db::Transaction transacao(*MTable.database());
-    try {
-        MTable.deleteRecord();
-        MTable.applyUpdates();
-        OnCommit(true);
-        transacao.whenCommitted([t = QPointer<db::Query>(&MTable)] {
-            if (t)
-                t->commitUpdates();
-        });
-        transacao.commit();
-    } catch (...) {
-        desfaz(transacao);
-        Cancela();
+        falhou();
         throw;
     }
 }
@@ -466,20 +476,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query &MTable, bool Pergunta, int Retorn
     ExcluiRegistroAtual(MTable);
 }
 
-void TF_DetailGrid5::ConsultaRegistro(db::Query &MTable)
-{
-    MainTable = &MTable;
-    // Saving and "new" are off while the record is looked at, then as they were.
-    const QList<QObject *> quatro{B_Grava, B_Novo, Grava1, Novo1};
-    QList<bool> antes;
-    for (QObject *o : quatro)
-        antes << o->property("enabled").toBool();
-    for (QObject *o : quatro)
-        o->setProperty("enabled", false);
-    exec();
-    for (int i = 0; i < quatro.size(); ++i)
-        quatro.at(i)->setProperty("enabled", antes.at(i));
-}
+void TF_DetailGrid5::ConsultaRegistro(db::Query &MTable) { ConsultaSemGravar(MTable, false); }
 
 void TF_DetailGrid5::FormClose(QObject *Sender, TCloseAction &Action)
 {

@@ -115,6 +115,9 @@ protected:
     void LeProibicoes();
     // Deletes MainTable's current row (set to MTable) and applies it in one transaction.
     void ExcluiRegistroAtual(db::Query &MTable);
+    // Shows MTable's record with saving and "new" off; afterwards they are enabled
+    // (`reativa`) or given back the state they had.
+    void ConsultaSemGravar(db::Query &MTable, bool reativa);
     // A pending insert or edit state of MainTable is cancelled.
     void CancelaEdicao();
     // The focused data-aware control writes what was typed into its field.
@@ -131,6 +134,12 @@ private:
     // control get back what they had.
     void DesfazSomenteLeitura();
     void AplicaSomenteLeitura();
+    // Runs `muda` (a post or a deletion) and applies the table's cached updates in one
+    // transaction (joining one already open), OnCommit(exclusao) before the commit; the
+    // cache is emptied once the work is committed. On failure the transaction is
+    // rolled back and `falhou` runs before the exception goes on.
+    void Aplica(db::Query &tabela, const std::function<void()> &muda, bool exclusao,
+                const std::function<void()> &falhou);
     void abreModal(const std::function<void()> &prepara);
 
     TSavedObjects SavedObjects;

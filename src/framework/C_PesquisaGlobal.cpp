@@ -1,6 +1,7 @@
 #include "C_PesquisaGlobal.h"
 
 #include "Abort.h"
+#include "Instancia.h"
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
@@ -58,21 +59,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TF_PesquisaPadrao(parent
     retranslateUi();
 }
 
-namespace {
-// The module-wide instance, made by create() at start-up.
-QPointer<TF_PesquisaGlobal> &instancia()
-{
-    static QPointer<TF_PesquisaGlobal> d;
-    return d;
-}
-} // namespace
-
-TF_PesquisaGlobal *TF_PesquisaGlobal::create(QWidget *owner)
-{
-    auto *d = new TF_PesquisaGlobal(owner);
-    instancia() = d;
-    return d;
-}
+TF_PesquisaGlobal *TF_PesquisaGlobal::create(QWidget *owner) { return Instancia<TF_PesquisaGlobal>::cria(owner); }
 
 void TF_PesquisaGlobal::retranslateUi()
 {
@@ -182,7 +169,4 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString &fieldName)
     }
 }
 
-TF_PesquisaGlobal *F_PesquisaGlobal()
-{
-    return instancia().data();
-}
+TF_PesquisaGlobal *F_PesquisaGlobal() { return Instancia<TF_PesquisaGlobal>::atual(); }

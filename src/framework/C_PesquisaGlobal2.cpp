@@ -1,6 +1,7 @@
 #include "C_PesquisaGlobal2.h"
 
 #include "Abort.h"
+#include "Instancia.h"
 
 #include <QPointer>
 #include <QFont>
@@ -27,21 +28,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     retranslateUi();
 }
 
-namespace {
-// The module-wide instance, made by create() at start-up.
-QPointer<TF_PesquisaGlobal2> &instancia()
-{
-    static QPointer<TF_PesquisaGlobal2> d;
-    return d;
-}
-} // namespace
-
-TF_PesquisaGlobal2 *TF_PesquisaGlobal2::create(QWidget *owner)
-{
-    auto *d = new TF_PesquisaGlobal2(owner);
-    instancia() = d;
-    return d;
-}
+TF_PesquisaGlobal2 *TF_PesquisaGlobal2::create(QWidget *owner) { return Instancia<TF_PesquisaGlobal2>::cria(owner); }
 
 void TF_PesquisaGlobal2::retranslateUi()
 {
@@ -69,7 +56,4 @@ void TF_PesquisaGlobal2::showEvent(QShowEvent *e)
     TF_PesquisaPorColuna::showEvent(e);
 }
 
-TF_PesquisaGlobal2 *F_PesquisaGlobal2()
-{
-    return instancia().data();
-}
+TF_PesquisaGlobal2 *F_PesquisaGlobal2() { return Instancia<TF_PesquisaGlobal2>::atual(); }

@@ -3,6 +3,7 @@
 #include "Abort.h"
 #include "DBGrid.h"
 #include "DataSource.h"
+#include "Instancia.h"
 #include "Teardown.h"
 #include "UiServices.h"
 #include "db/Error.h"
@@ -551,21 +552,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
     Query->setPacketRecords(LinhasPorPacote);
 }
 
-namespace {
-// The module-wide instance, made by create() at start-up.
-QPointer<TF_PesquisaGlobal5> &instancia()
-{
-    static QPointer<TF_PesquisaGlobal5> d;
-    return d;
-}
-} // namespace
-
-TF_PesquisaGlobal5 *TF_PesquisaGlobal5::create(QWidget *owner)
-{
-    auto *d = new TF_PesquisaGlobal5(owner);
-    instancia() = d;
-    return d;
-}
+TF_PesquisaGlobal5 *TF_PesquisaGlobal5::create(QWidget *owner) { return Instancia<TF_PesquisaGlobal5>::cria(owner); }
 
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
@@ -593,7 +580,4 @@ void TF_PesquisaGlobal5::aposAbrir()
         c->setVisible(c->fieldName().toUpper() != QLatin1String("ROWID"));
 }
 
-TF_PesquisaGlobal5 *F_PesquisaGlobal5()
-{
-    return instancia().data();
-}
+TF_PesquisaGlobal5 *F_PesquisaGlobal5() { return Instancia<TF_PesquisaGlobal5>::atual(); }

@@ -2,6 +2,7 @@
 
 #include "Abort.h"
 #include "DBGrid.h"
+#include "Instancia.h"
 #include "UiServices.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
@@ -119,21 +120,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     retranslateUi();
 }
 
-namespace {
-// The module-wide instance, made by create() at start-up.
-QPointer<TF_PesquisaGlobal5Report> &instancia()
-{
-    static QPointer<TF_PesquisaGlobal5Report> d;
-    return d;
-}
-} // namespace
-
-TF_PesquisaGlobal5Report *TF_PesquisaGlobal5Report::create(QWidget *owner)
-{
-    auto *d = new TF_PesquisaGlobal5Report(owner);
-    instancia() = d;
-    return d;
-}
+TF_PesquisaGlobal5Report *TF_PesquisaGlobal5Report::create(QWidget *owner) { return Instancia<TF_PesquisaGlobal5Report>::cria(owner); }
 
 void TF_PesquisaGlobal5Report::retranslateUi()
 {
@@ -301,7 +288,4 @@ void TF_PesquisaGlobal5Report::DBGrid1DblClick()
     B_OKClick();
 }
 
-TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report()
-{
-    return instancia().data();
-}
+TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report() { return Instancia<TF_PesquisaGlobal5Report>::atual(); }

@@ -56,6 +56,84 @@ void destaque(QWidget *w)
     corTexto(w, AzulMarinho);
 }
 
+QLabel *rotulo(QWidget *pai, Parte r, Qt::Alignment alinhamento)
+{
+    QLabel *l = rotulo(pai, r.nome, alinhamento);
+    l->setText(QString::fromUtf8(r.mostra));
+    return l;
+}
+
+QLabel *nome(QWidget *pai, DataSource *fonte, Parte n)
+{
+    QLabel *l = n.mostra ? campo<DBText>(pai, n.nome, fonte, n.mostra) : rotulo(pai, n.nome, Qt::AlignLeft | Qt::AlignVCenter);
+    destaque(l);
+    return l;
+}
+
+DBEdit *numero(QWidget *pai, DataSource *fonte, Parte n)
+{
+    auto *e = campo<DBEdit>(pai, n.nome, fonte, n.mostra);
+    e->setFixedWidth(80);
+    return e;
+}
+
+DBDateEdit *data(QWidget *pai, DataSource *fonte, Parte d)
+{
+    auto *e = campo<DBDateEdit>(pai, d.nome, fonte, d.mostra);
+    e->setFixedWidth(90);
+    return e;
+}
+
+DBMemo *memo(QWidget *pai, DataSource *fonte, Parte m, QSize tamanho, int limite)
+{
+    auto *e = campo<DBMemo>(pai, m.nome, fonte, m.mostra);
+    QFont times = e->font();
+    defineFamilia(times, QStringLiteral("Times New Roman"));
+    e->setFont(times);
+    e->setFixedHeight(tamanho.height());
+    e->setMaximumWidth(tamanho.width());
+    e->setMinimumWidth(qMin(400, tamanho.width()));
+    e->setMaxLength(limite);
+    return e;
+}
+
+QLabel *faixa(QWidget *pai, Parte f)
+{
+    QLabel *l = rotulo(pai, f, Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, AzulMarinho);
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    negrito(l);
+    return l;
+}
+
+QLabel *figura(QWidget *pai, const char *nome)
+{
+    QLabel *l = rotulo(pai, nome);
+    negrito(l);
+    return l;
+}
+
+void tituloNegrito(QGroupBox *grupo)
+{
+    negrito(grupo);
+    for (QWidget *w : grupo->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!(w->font().resolveMask() & QFont::WeightResolved))
+            negrito(w, false);
+}
+
+LinhaCodigo linhaCodigo(QWidget *pai, DataSource *fonte, Parte r, Parte c, const char *pesquisa, Parte n)
+{
+    LinhaCodigo l;
+    l.rotulo = rotulo(pai, r);
+    l.codigo = numero(pai, fonte, c);
+    l.pesquisa = botaoPesquisa(pai, pesquisa, l.codigo);
+    l.nome = nome(pai, fonte, n);
+    return l;
+}
+
 namespace {
 template <class Box>
 Box *caixa(std::initializer_list<Celula> celulas, bool fim, int espaco)
@@ -107,6 +185,11 @@ Grade &Grade::linha(std::initializer_list<Celula> celulas)
     }
     ++m_linha;
     return *this;
+}
+
+Grade &Grade::linha(const LinhaCodigo &l)
+{
+    return linha({l.rotulo, tela::linha({l.codigo, l.pesquisa, {l.nome, 1}})});
 }
 
 Grade &Grade::estica(int coluna)

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QColor>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -11,6 +12,9 @@
 
 class DataControl;
 class DataSource;
+class DBDateEdit;
+class DBEdit;
+class DBMemo;
 
 // Building a screen declaratively: one line per named child, layouts that read like
 // the screen. A screen's constructor is then a few short parts (header, grid,
@@ -67,6 +71,43 @@ void negrito(QWidget *w, bool on = true);
 // Bold navy text: the values a screen shows, not the ones typed.
 void destaque(QWidget *w);
 
+// The parts of a form in the house style, each made in one call. `Parte` names a
+// component and what it shows: a caption's text, or the field a control is bound to.
+struct Parte {
+    const char *nome;
+    const char *mostra;
+};
+// A caption with its text, right-aligned unless told.
+QLabel *rotulo(QWidget *pai, Parte rotulo, Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter);
+// A value the screen shows beside its editors (a name, a unit), in bold navy; a label
+// of the screen when no field is given.
+QLabel *nome(QWidget *pai, DataSource *fonte, Parte nome);
+// An editor of a number (a code, a quantity: 80 px) and one of a date (90 px,
+// dd/mm/yyyy).
+DBEdit *numero(QWidget *pai, DataSource *fonte, Parte numero);
+DBDateEdit *data(QWidget *pai, DataSource *fonte, Parte data);
+// A memo of free text: at most `limite` characters, as wide as the form leaves room
+// for up to the width of `tamanho` (never under 400 px), as high as `tamanho`, in the
+// typeface of typed documents (Times New Roman).
+DBMemo *memo(QWidget *pai, DataSource *fonte, Parte memo, QSize tamanho, int limite);
+// The title bar of a panel: a bold white caption on navy, centred.
+QLabel *faixa(QWidget *pai, Parte faixa);
+// A figure a panel shows: right-aligned and bold.
+QLabel *figura(QWidget *pai, const char *nome);
+// A group box whose caption is bold while what it holds keeps its own weight (call it
+// once the group's contents are made).
+void tituloNegrito(QGroupBox *grupo);
+
+// One row of a form for a code: its caption, the code editor, the search button (F3 in
+// the editor clicks it) and the name the code stands for.
+struct LinhaCodigo {
+    QLabel *rotulo = nullptr;
+    DBEdit *codigo = nullptr;
+    QToolButton *pesquisa = nullptr;
+    QLabel *nome = nullptr;
+};
+LinhaCodigo linhaCodigo(QWidget *pai, DataSource *fonte, Parte rotulo, Parte codigo, const char *pesquisa, Parte nome);
+
 // One cell of a layout row: a widget, a nested layout, or a gap (nullptr), spanning
 // `colunas` columns of a grid (1 when not given), or stretching by `colunas` in a box
 // (not at all when not given; a gap stretches by 1).
@@ -91,6 +132,8 @@ public:
     Grade(QWidget *painel, const QMargins &margens);
     explicit Grade(QGridLayout *grade) : m_grade(grade) {}
     Grade &linha(std::initializer_list<Celula> celulas);
+    // A code's row: the caption, then code, search button and name (the name stretching).
+    Grade &linha(const LinhaCodigo &linha);
     // The column that takes the spare width.
     Grade &estica(int coluna);
     QGridLayout *layout() const { return m_grade; }

@@ -29,17 +29,11 @@ DBCtrlGrid::DBCtrlGrid(QWidget *parent)
     });
 }
 
-DBCtrlGrid::~DBCtrlGrid()
-{
-    for (const auto &c : m_links)
-        disconnect(c);
-}
+DBCtrlGrid::~DBCtrlGrid() = default;
 
 void DBCtrlGrid::setDataSource(DataSource *source)
 {
-    for (const auto &c : m_links)
-        disconnect(c);
-    m_links.clear();
+    m_links.solta();
     m_source = source;
     if (source)
         m_links << connect(source, &DataSource::recordChanged, this, [this] { follow(); })

@@ -1,6 +1,7 @@
 #pragma once
+#include "Ligacoes.h"
+
 #include <QFrame>
-#include <QList>
 #include <QPointer>
 
 class DataSource;
@@ -65,5 +66,5 @@ private:
     int m_panelHeight = 29;
     int m_top = 0;
     bool m_following = false;
-    QList<QMetaObject::Connection> m_links;
+    Ligacoes m_links;
 };

@@ -40,17 +40,11 @@ DBNavigator::DBNavigator(QWidget *parent) : QFrame(parent)
     atualiza();
 }
 
-DBNavigator::~DBNavigator()
-{
-    for (const auto &c : m_links)
-        disconnect(c);
-}
+DBNavigator::~DBNavigator() = default;
 
 void DBNavigator::setDataSource(DataSource *source)
 {
-    for (const auto &c : m_links)
-        disconnect(c);
-    m_links.clear();
+    m_links.solta();
     m_source = source;
     if (source)
         m_links << connect(source, &DataSource::recordChanged, this, [this] { atualiza(); });

@@ -1,6 +1,7 @@
 #pragma once
+#include "Ligacoes.h"
+
 #include <QFrame>
-#include <QList>
 #include <QPointer>
 
 class DataSource;
@@ -32,5 +33,5 @@ private:
     void retranslateUi();
 
     QPointer<DataSource> m_source;
-    QList<QMetaObject::Connection> m_links;
+    Ligacoes m_links;
 };

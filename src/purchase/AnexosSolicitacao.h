@@ -1,12 +1,12 @@
 #pragma once
-#include <QByteArray>
+#include "ArquivoAnexo.h"
+#include "Recusa.h"
+#include "SqlAnexos.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <optional>
-
-#include "db/Database.h"
 
 class DataSource;
 class DBGrid;
@@ -21,14 +21,15 @@ class UpdateSql;
 } // namespace db
 
 // The "Anexos" tab of the request entry screen: the documents attached to the request,
-// stored whole in the database (QUIRA_MAT.SOLICITACAO_COMPRA_ANEXOS) by the request's
-// year and number. The list shows names and descriptions only; a document's content
-// is read from the database when it is viewed, into a new file of the module's private
-// temporary folder, under its plain file name.
+// stored whole in the database by the request's year and number (SqlAnexos). The list
+// shows names and descriptions only; a document's content is read from the database
+// when it is viewed, into a new file of the module's private temporary folder, under
+// its plain file name.
 //
 // A document or image opens with the desktop's viewer; any other type (a program, a
 // script, a launcher, no extension...) is never opened: it is offered to be saved.
-// Files larger than tamanhoMaximo() are refused before anything is read.
+// The files themselves are ArquivoAnexo's: a file larger than its limit is refused
+// before anything is read.
 //
 // The list's changes (description, "Envia p/ Fornecedor", deletion) are written and
 // committed as soon as each is posted; the grid never inserts a row: a file is added
@@ -62,34 +63,22 @@ public:
     void Q_AnexosAfterPost(db::Query &DataSet);
     void Q_AnexosAfterDelete(db::Query &DataSet);
 
-    // The largest file that may be attached, in bytes (200 MB unless the module's
-    // settings say otherwise).
-    static qint64 tamanhoMaximo();
-    static void setTamanhoMaximo(qint64 bytes);
-    // Whether a file of this name is a document or an image that the desktop's viewer
-    // may open: only types that hold no program.
-    static bool abreComVisualizador(const QString &nomeArquivo);
-
-    // Statements
-    static QStringList sqlLista();
-    static QStringList sqlInsere();
-    static QString sqlConteudo();
+    // What the module and the benchmarks ask of the attachments by this screen's name.
+    static qint64 tamanhoMaximo() { return ArquivoAnexo::tamanhoMaximo(); }
+    static void setTamanhoMaximo(qint64 bytes) { ArquivoAnexo::setTamanhoMaximo(bytes); }
+    static QStringList sqlInsere() { return SqlAnexos::insere(); }
+    static QString sqlConteudo() { return SqlAnexos::conteudo(); }
 
 private:
     void criaComponentes(QWidget *pagina);
-    // The content of the file chosen; nothing when it does not exist. A file that
-    // cannot be attached (no regular file, unreadable, too large) is refused with a
-    // message.
-    std::optional<QByteArray> LeArquivo(const QString &caminho);
-    void Insere(const QString &caminho, const QByteArray &conteudo);
     // The list's pending changes written and committed; a failure undoes them.
     void GravaAlteracoes();
-    // The content of the current attachment, read from the database (Result::rawValue
-    // of row 0, column 0; no row when another user deleted it).
-    db::Result Conteudo();
     // Saves an attachment that is not opened where the user chooses.
     void Salva(const QString &nome, const QByteArray &conteudo);
-    [[noreturn]] void Recusa(const QString &mensagem);
+    // A refusal: its message, the action ended (Abort).
+    [[noreturn]] void RecusaAcao(const Recusa &recusa);
+    // The current attachment's key; null when the list has no row with one.
+    QVariant AnexoAtual() const;
 
     TF_DetailGridBase *m_tela;
 };

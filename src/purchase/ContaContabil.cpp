@@ -1,14 +1,34 @@
 #include "ContaContabil.h"
 
 #include "CodigoDigitado.h"
+#include "ConsultasSolicitacao.h"
+#include "ContextoSolicitacao.h"
+#include "Registro.h"
 #include "SqlContaContabil.h"
 
 #include "db/Query.h"
+#include "db/Values.h"
 #include "framework/U_QUIRA.h"
+
+#include <QCoreApplication>
 
 namespace ContaContabil {
 
 namespace {
+
+// The messages of the entry screen's account and cost-object checks keep its
+// translation context.
+struct DaEntrada {
+    Q_DECLARE_TR_FUNCTIONS(TF_Detalhe_Solicitacao_Compra_Usuario)
+};
+using Kind = UiServices::Kind;
+const QString Conta = QStringLiteral("CODIGO_EMPENHO");
+const QString ObjetoDeCusto = QStringLiteral("CODIGO_OBJETO_CUSTO_ORCAMENTO");
+
+QVariant descricaoEmpenho(const QString &tabela, const QVariant &codigo)
+{
+    return BuscaValor(tabela, QStringLiteral("descricao"), QStringLiteral("codigo_empenho"), QString(), codigo);
+}
 
 // A code typed by the user, bound with every digit; a text that is no code matches nothing.
 void vinculaCodigo(db::Param &p, const CodigoDigitado &codigo)
@@ -64,7 +84,12 @@ ObjetoCusto abreContaContabil(db::Query &Q_ContaContabil, double codigoEmpenho, 
     Q_ContaContabil.paramByName(QStringLiteral("codigo_empenho")).setAsFloat(codigoEmpenho);
     Q_ContaContabil.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
     Q_ContaContabil.open();
-    if (Q_ContaContabil.isEmpty())
+    return objetoCustoDa(Q_ContaContabil);
+}
+
+ObjetoCusto objetoCustoDa(db::Query &Q_ContaContabil)
+{
+    if (!Q_ContaContabil.active() || Q_ContaContabil.isEmpty())
         return ObjetoCusto::Proibido;
     const int centroCusto = inteiro(Q_ContaContabil.fieldByName(QStringLiteral("possui_centro_custo")));
     const int objetos = inteiro(Q_ContaContabil.fieldByName(QStringLiteral("possui_objeto_custo")));
@@ -181,6 +206,164 @@ double leadTime(db::Query &Q_Lead_Time, const QVariant &material)
     Q_Lead_Time.paramByName(QStringLiteral("material")).setValue(material);
     Q_Lead_Time.open();
     return Q_Lead_Time.isEmpty() ? 0 : Q_Lead_Time.fieldByName(QStringLiteral("LEAD_TIME")).asFloat();
+}
+
+// ---- Rules over the request ----
+
+Recusa contaInexistente(const Registro &r, const ContextoSolicitacao &c)
+{
+    r.define("DESCRICAO_EMPENHO", {});
+    return {c.unificado() ? DaEntrada::tr("Conta contábil inexistente !") : DaEntrada::tr("Empenho Inexistente !"),
+            Kind::Error, Conta};
+}
+
+Recusa objetoCustoInexistente(const Registro &r)
+{
+    r.define("DESC_OBJETO_CUSTO_ORCAMENTO", {});
+    return {DaEntrada::tr("Objeto de Custo Inexistente !"), Kind::Error, ObjetoDeCusto};
+}
+
+std::optional<Recusa> verificaConta(const Registro &r, const ContextoSolicitacao &c)
+{
+    const CodigoDigitado codigo = r.codigo("CODIGO_EMPENHO");
+    if (codigo.vazio() || r.estoque())
+        return std::nullopt;
+    const bool unificado = c.unificado();
+    if (r.texto("CODIGO_MATERIAL").isEmpty()) {
+        r.define("CODIGO_EMPENHO", {});
+        return Recusa{unificado ? DaEntrada::tr("Material deve ser informado antes de selecionar  a Conta contábil !")
+                                : DaEntrada::tr("Material deve ser informado antes de selecionar o empenho !"),
+                      Kind::Warning, QStringLiteral("CODIGO_MATERIAL")};
+    }
+    const Cadastro cadastro = empenho(codigo);
+    if (!cadastro.existe)
+        return contaInexistente(r, c);
+    if (!cadastro.ativo)
+        return Recusa{DaEntrada::tr("Empenho Desativado!!"), Kind::Warning, Conta};
+    r.define("DESCRICAO_EMPENHO", descricaoEmpenho(QStringLiteral("QUIRA_GER.EMPENHO"), r.valor("CODIGO_EMPENHO")));
+    if (unificado)
+        verificaContaContabil(r, c, r.valor("CODIGO_EMPENHO").toDouble());
+
+    const FamiliaGrupo material = familiaGrupo(r.codigo("CODIGO_MATERIAL"));
+    if (!unificado && c.classificacaoVisivel) {
+        // The cost object the group configures for the commitment, if any.
+        if (!material.encontrado)
+            return std::nullopt;
+        const QVariant objeto = empenhoConfigurado(*c.consultas->Q_Checagem3, material, codigo).objetoCusto;
+        if (objeto.isNull())
+            return std::nullopt;
+        r.define("CODIGO_OBJETO_CUSTO_ORCAMENTO", objeto);
+        return verificaObjetoCusto(r, c);
+    }
+    if (!material.encontrado)
+        return Recusa{DaEntrada::tr("Material não Existente !"), Kind::Error, QStringLiteral("CODIGO_MATERIAL")};
+    QString mensagem;
+    switch (validaConta(*c.consultas->Q_Verifica_conta_contabil, r.valor("CODIGO_EMPRESA"), material, codigo)) {
+    case Validade::Valida:
+        return std::nullopt;
+    case Validade::ForaDoGrupo:
+        // Two lines, the second starting after a carriage return.
+        mensagem = DaEntrada::tr("Conta contábil inválida para o material informado (Material: %1).")
+                       .arg(r.valor("MATERIAL").toString())
+            + QChar(13)
+            + DaEntrada::tr("Só serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro "
+                            "do grupo deste material(Grupo: %1).")
+                  .arg(r.valor("GRUPO").toString());
+        break;
+    case Validade::ForaDaEmpresa:
+        mensagem = DaEntrada::tr("Conta contábil inválida para esta empresa");
+        break;
+    case Validade::Inexistente:
+        mensagem = DaEntrada::tr("Código conta contábil informado não existe");
+        break;
+    }
+    r.define("DESCRICAO_EMPENHO", {});
+    return Recusa{mensagem, Kind::Warning, Conta};
+}
+
+std::optional<Recusa> materialAntesDaPesquisa(const Registro &r)
+{
+    if (!r.texto("CODIGO_MATERIAL").isEmpty())
+        return std::nullopt;
+    return Recusa{DaEntrada::tr("Material deve ser informado antes de selecionar o empenho!"), Kind::Warning,
+                  QStringLiteral("CODIGO_MATERIAL")};
+}
+
+std::optional<Recusa> verificaObjetoCusto(const Registro &r, const ContextoSolicitacao &c)
+{
+    const CodigoDigitado codigo = r.codigo("CODIGO_OBJETO_CUSTO_ORCAMENTO");
+    if (codigo.vazio() || !c.classificacaoVisivel)
+        return std::nullopt;
+    const Cadastro cadastro = objetoCusto(codigo);
+    if (!cadastro.existe)
+        return objetoCustoInexistente(r);
+    if (!cadastro.ativo)
+        return Recusa{DaEntrada::tr("Objeto de Custo não esta Ativo!!"), Kind::Warning, ObjetoDeCusto};
+    r.define("DESC_OBJETO_CUSTO_ORCAMENTO",
+             BuscaValor(QStringLiteral("QUIRA_GER.OBJETO_CUSTO"), QStringLiteral("descricao"),
+                        QStringLiteral("codigo_objeto_custo"), QString(), r.valor("CODIGO_OBJETO_CUSTO_ORCAMENTO")));
+    return std::nullopt;
+}
+
+std::optional<Recusa> contaDoMaterial(const Registro &r, const ContextoSolicitacao &c, const QVariant &familia,
+                                      const QVariant &grupo)
+{
+    if (c.exibindo && !r.nulo("CODIGO_EMPENHO"))
+        return std::nullopt;
+    const ContaPadrao padrao = contaPadrao(*c.consultas->Q_Checagem, *c.consultas->Q_Verifica_conta_contabil,
+                                           {true, familia, grupo}, r.valor("CODIGO_EMPRESA"), r.estoque());
+    if (!padrao.define)
+        return std::nullopt;
+    r.define("CODIGO_EMPENHO", padrao.conta);
+    // The account shown with its own name, also where its check does not run (stock).
+    r.define("DESCRICAO_EMPENHO", descricaoEmpenho(QStringLiteral("QUIRA_GER.EMPENHO"), padrao.conta));
+    return verificaConta(r, c);
+}
+
+void contaConfigurada(const Registro &r, const ContextoSolicitacao &c)
+{
+    if (r.texto("CODIGO_MATERIAL").isEmpty())
+        return;
+    const FamiliaGrupo material = familiaGrupo(r.codigo("codigo_material"));
+    QVariant conta = empenhoConfigurado(*c.consultas->Q_Checagem3, material, r.codigo("codigo_empenho")).empenho;
+    if (conta.isNull())
+        conta = empenhoDoGrupo(*c.consultas->Q_Checagem2, material);
+    r.define("CODIGO_EMPENHO", conta);
+    r.define("DESCRICAO_EMPENHO", conta.isNull() ? QVariant() : descricaoEmpenho(QStringLiteral("Quira_Ger.Empenho"), conta));
+}
+
+ObjetoCusto verificaContaContabil(const Registro &r, const ContextoSolicitacao &c, double codigoEmpenho)
+{
+    const ObjetoCusto objeto = abreContaContabil(*c.consultas->Q_ContaContabil, codigoEmpenho, r.valor("CODIGO_EMPRESA"));
+    if (!r.inserindo() && !r.emEdicao())
+        r.query().edit();
+    db::Query &conta = *c.consultas->Q_ContaContabil;
+    switch (objeto) {
+    case ObjetoCusto::Fixo:
+        r.define("CODIGO_OBJETO_CUSTO_ORCAMENTO", conta.fieldByName(QStringLiteral("codigo_objeto_custo")).value());
+        r.define("DESC_OBJETO_CUSTO_ORCAMENTO", conta.fieldByName(QStringLiteral("descricao")).value());
+        break;
+    case ObjetoCusto::AEscolher:
+        break;
+    case ObjetoCusto::Proibido:
+        r.define("CODIGO_OBJETO_CUSTO_ORCAMENTO", {});
+        r.define("DESC_OBJETO_CUSTO_ORCAMENTO", {});
+        break;
+    }
+    return objeto;
+}
+
+bool previsaoPeloPrazo(const Registro &r, const ContextoSolicitacao &c)
+{
+    if (!usaLeadTime()) {
+        r.define("PREVISAO_ENTREGA", {});
+        return false;
+    }
+    const double dias = leadTime(*c.consultas->Q_Lead_Time, r.valor("CODIGO_MATERIAL"));
+    const QVariant data = r.valor("DATA");
+    r.define("PREVISAO_ENTREGA",
+             data.isNull() ? QVariant() : QVariant(db::fromDayCount(db::toDayCount(data.toDateTime()) + dias)));
+    return true;
 }
 
 } // namespace ContaContabil

@@ -2,8 +2,6 @@
 
 #include "db/Query.h"
 #include "db/Values.h"
-#include "framework/Abort.h"
-#include "framework/UiServices.h"
 
 namespace {
 
@@ -160,13 +158,15 @@ bool RegraAlcada::Solicitacao::mesmaRegra(const Solicitacao &o) const
     return igual(familia, o.familia) && igual(grupo, o.grupo);
 }
 
-std::optional<QString> RegraAlcada::Recusa(const Solicitacao &s)
+std::optional<Recusa> RegraAlcada::Avalia(const Solicitacao &s)
 {
+    // Every refusal is a warning that takes the user to no field.
+    const auto aviso = [](const QString &mensagem) { return Recusa{mensagem, UiServices::Kind::Warning, QString()}; };
     if (!alcadasAtivas(s.empresa))
         return std::nullopt;
     const std::optional<Referencia> ref = referencia(s);
     if (ref && db::textOf(ref->tipo) != db::textOf(s.tipo))
-        return tr("Não é permitido misturar itens de \"Aplicação Direta\" e \"Estoque\"  no mesma solicitação de compras");
+        return aviso(tr("Não é permitido misturar itens de \"Aplicação Direta\" e \"Estoque\"  no mesma solicitação de compras"));
 
     const QString texto = QStringLiteral("%1 - %2");
     if (s.tipo.toDouble() == 2) {
@@ -175,17 +175,17 @@ std::optional<QString> RegraAlcada::Recusa(const Solicitacao &s)
                                      {ref ? ref->objetoCusto : 0});
         if (!c.possuiRegra)
             // %1 is the line break of the message box.
-            return tr("Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de"
+            return aviso(tr("Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de"
                       " compras tipo \"Aplicação Direta\" para o %1Objeto de Custo: %2")
-                .arg(QString(QChar(13)), objeto);
+                .arg(QString(QChar(13)), objeto));
         if (ref && c.niveisDivergem)
-            return tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de"
+            return aviso(tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para o Objeto de"
                       " Custo %1 diverge da regra dos ítens já incluídos!")
-                .arg(objeto);
+                .arg(objeto));
         if (ref && c.faixasDivergem)
-            return tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para"
+            return aviso(tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para"
                       " o Objeto de Custo %1 diverge da regra dos ítens já incluídos!")
-                .arg(objeto);
+                .arg(objeto));
         return std::nullopt;
     }
 
@@ -194,38 +194,35 @@ std::optional<QString> RegraAlcada::Recusa(const Solicitacao &s)
     const Comparacao c = compara(PorGrupo, s.empresa, {s.familia.toDouble(), s.grupo.toDouble()},
                                  {ref ? ref->familia : 0, ref ? ref->grupo : 0});
     if (!c.possuiRegra)
-        return tr("Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de"
+        return aviso(tr("Este item não pode ser incluído na solicitação de compras porque não possui Regras de Alçada de"
                   " compras tipo \"Estoque\" para a Família: %1 e o Grupo: %2")
-            .arg(familia, grupo);
+            .arg(familia, grupo));
     if (ref && c.niveisDivergem)
-        return tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1"
+        return aviso(tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada para a Família %1"
                   " e Grupo %2 diverge da regra dos ítens já incluídos!")
-            .arg(familia, grupo);
+            .arg(familia, grupo));
     if (ref && c.faixasDivergem)
-        return tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a"
+        return aviso(tr("Este item não pode ser incluído na solicitação de compras porque a Regra de Alçada (POR VALOR) para a"
                   " Família %1 e Grupo %2 diverge da regra dos ítens já incluídos!")
-            .arg(familia, grupo);
+            .arg(familia, grupo));
     return std::nullopt;
 }
 
-void RegraAlcada::Verifica(const Solicitacao &s)
+std::optional<Recusa> RegraAlcada::Verifica(const Solicitacao &s)
 {
     m_verificada = s;
-    if (const std::optional<QString> recusa = Recusa(s)) {
-        UiServices::instance().message(*recusa, UiServices::Kind::Warning, m_parent);
-        throw Abort();
-    }
+    return Avalia(s);
 }
 
-void RegraAlcada::VerificaNovamente(db::Query &registro)
+std::optional<Recusa> RegraAlcada::VerificaNovamente(db::Query &registro)
 {
     const Solicitacao agora = Solicitacao::doRegistro(registro);
     if (m_verificada && m_verificada->mesmaRegra(agora))
-        return;
+        return std::nullopt;
     // A direct-application request whose account rules took the cost object away is
     // stored without one, as its account asks: no rule names an empty cost object, and
     // the one it was typed with passed the first check.
     if (m_verificada && agora.tipo.toDouble() == 2 && agora.objetoCusto.isNull())
-        return;
-    Verifica(agora);
+        return std::nullopt;
+    return Verifica(agora);
 }

@@ -1,10 +1,11 @@
 #pragma once
+#include "Recusa.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
-class QWidget;
 namespace db { class Query; }
 
 // The approval-authority rules ("Regras de Alçada") of purchase requests. A company
@@ -19,10 +20,12 @@ namespace db { class Query; }
 // later step of the save changes the cost object: it compares what the request will
 // be stored with, never what it was typed with.
 //
-//   RegraAlcada regra(this);
-//   regra.Verifica(*Q_SolicitacaoCompra);           // step 1: refuses with its message
-//   ...                                              // the account steps may change the cost object
-//   regra.VerificaNovamente(*Q_SolicitacaoCompra);  // checks again only if they did
+//   RegraAlcada regra;
+//   if (auto recusa = regra.Verifica(*Q_SolicitacaoCompra)) ...          // step 1
+//   ...                                                     // the account steps may change the cost object
+//   if (auto recusa = regra.VerificaNovamente(*Q_SolicitacaoCompra)) ... // checks again only if they did
+//
+// A refusal is a warning that takes the user nowhere (no field).
 class RegraAlcada {
     Q_DECLARE_TR_FUNCTIONS(RegraAlcada)
 public:
@@ -46,24 +49,20 @@ public:
         bool mesmaRegra(const Solicitacao &outra) const;
     };
 
-    explicit RegraAlcada(QWidget *parent = nullptr) : m_parent(parent) {}
-
     // The refusal of a request, or nothing when it passes: the company's switch, the
     // type of the batch's other requests, a rule for its cost object or family and
     // group, and its rule's levels and value bands against those of the batch's
     // reference request (the batch's first other stored request, by key).
-    static std::optional<QString> Recusa(const Solicitacao &s);
+    static std::optional<Recusa> Avalia(const Solicitacao &s);
 
-    // A step of the save: a refusal is shown as a warning and ends the save silently
-    // (Abort). The request is remembered for VerificaNovamente.
-    void Verifica(const Solicitacao &s);
-    void Verifica(db::Query &registro) { Verifica(Solicitacao::doRegistro(registro)); }
+    // A step of the save: Avalia, the request remembered for VerificaNovamente.
+    std::optional<Recusa> Verifica(const Solicitacao &s);
+    std::optional<Recusa> Verifica(db::Query &registro) { return Verifica(Solicitacao::doRegistro(registro)); }
     // Checks the request again when what the rule depends on changed since the last
     // Verifica (or when none ran); a direct-application request left without a cost
     // object by the account rules passes.
-    void VerificaNovamente(db::Query &registro);
+    std::optional<Recusa> VerificaNovamente(db::Query &registro);
 
 private:
-    QWidget *m_parent;
     std::optional<Solicitacao> m_verificada;
 };

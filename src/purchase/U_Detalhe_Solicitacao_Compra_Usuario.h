@@ -1,33 +1,35 @@
 #pragma once
-#include "framework/C_DetailGrid2.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/U_QUIRA.h"
-#include "framework/UiServices.h"
+#include "ConsultasSolicitacao.h"
+#include "ContextoSolicitacao.h"
+#include "PesquisaCodigo.h"
+#include "PainelEstoque.h"
+#include "Recusa.h"
 
-#include <functional>
+#include "framework/C_DetailGrid2.h"
+#include "framework/Construcao.h"
+#include "framework/U_QUIRA.h"
 
 class AnexosSolicitacao;
-class CodigoDigitado;
-class DataControl;
 class DataSource;
 class DBCheckBox;
 class DBDateEdit;
 class DBEdit;
 class DBMemo;
 class DBRadioGroup;
-class DBText;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
-class QTimer;
+class Registro;
 namespace db { class Query; }
 
 // "Detalhe Solicitação de Compra": one purchase request, typed or changed. The request
 // is the current row of a query its caller owns and hands over through the openings of
 // TF_DetailGrid2: the batch detail's requests (vOrigem "L": new, change, delete) or the
 // batch list's request made outside a batch (vOrigem "P": change, delete). Every code
-// field is checked and named when the focus leaves it; the caller's query numbers and
-// validates the request when it is saved.
+// field is checked and named when the focus leaves it, by the rules of the request's
+// fields (CamposSolicitacao, MaterialSolicitacao, ContaContabil); the caller's query
+// numbers and validates the request when it is saved (ValidacaoSolicitacao), in the
+// context this screen gives (Contexto()), and this screen shows its refusal.
 //
 // The captions of this screen are Portuguese in every language; its messages follow
 // the module's language.
@@ -39,100 +41,44 @@ public:
 
     DataSource *dsSolicitacaoCompra;
 
-    // Header: type, company, year and number, date
-    QFrame *Panel1;
-    QLabel *Label1;
-    DBRadioGroup *AdrockDBRadioGroup1;
-    QLabel *Label2;
-    DBEdit *DBEdit1;
-    QToolButton *b_Empresa;
-    DBText *DBTxtEmpresa;
-    QLabel *Label3;
-    DBEdit *DBEdit8;
-    DBEdit *DBEdit7;
-    QLabel *Label4;
-    DBDateEdit *AdrockDBDateTimeEdit1;
+    // Header (Panel1): type, company, year and number, date.
+    QFrame *cabecalho;
+    DBRadioGroup *tipo;
+    tela::LinhaCodigo empresa;
+    DBEdit *ano;
+    DBEdit *numero;
+    DBDateEdit *data;
 
-    // Pages "Geral" and "Anexos"
-    QTabWidget *PageControl1;
-    QWidget *TabSheet1;
-    QWidget *Anexos;
-    // The request's attachments, on the tab "Anexos".
+    // Pages (PageControl1): "Geral" and the attachments (Anexos).
+    QTabWidget *paginas;
+    QWidget *geral;
+    QWidget *paginaAnexos;
     AnexosSolicitacao *AnexosDaSolicitacao;
-    QLabel *Label5;
-    DBEdit *DBEdit13;
-    QToolButton *B_Almoxarifado;
-    DBText *DBTxtAlmoxarifado;
-    QLabel *Label6;
-    DBEdit *DBEdit2;
-    QToolButton *SpeedButton6;
-    DBText *DBTxtMaterial;
-    QLabel *Label7;
-    DBText *DBText2;
-    QLabel *Label8;
-    DBText *DBText3;
-    QLabel *Label9;
-    DBEdit *DBEdit5;
-    QLabel *Label10;
-    DBEdit *DBEdit3;
-    DBText *DBTxtQuantidade;
-    QLabel *Label11;
-    DBDateEdit *AdrockDBDateTimeEdit2;
-    QLabel *Label12;
-    DBEdit *DBEdit11;
-    QToolButton *b_usuario;
-    DBText *DBTxtSolicitante;
-    QLabel *lblOrdemServico;
-    DBEdit *edtOrdemServico;
-    QToolButton *btnOrdemServico;
-    QLabel *txtOrdemServico;
-    DBCheckBox *DBCheckBox1;
-    QLabel *Label13;
-    DBMemo *DBMemo1;
-    QLabel *Label16;
-    DBMemo *DBMemo2;
-    // "Classificação Consumo"
-    QGroupBox *GroupBox1;
-    QLabel *Label15;
-    DBEdit *DBEdit14;
-    QToolButton *SpeedButton5;
-    DBText *DBText1;
-    QLabel *Label14;
-    DBEdit *DBEdit12;
-    QToolButton *SpeedButton4;
-    DBText *DBText4;
 
-    // Stock panel: stock, consumption and pending quantities of the material
-    QFrame *GrupoEstoque;
-    QLabel *pnlTituloEstoque;
-    QLabel *pnlTituloConsumo;
-    QLabel *pnlTituloPendentes;
-    QLabel *lblEstoqueAtual, *lblEstoqueMinimo, *lblEstoqueMaximo;
-    QLabel *lblConsumoAtual, *lblConsumoAnterior, *lblConsumoMedio;
-    QLabel *lblSolicitacoesPendentes, *lblOrdensPendentes, *lblPrecoUltimaCompra;
-    QLabel *stEstoqueInicial, *stEstoqueMinimo, *stEstoqueMaximo;
-    QLabel *stConsumoAtual, *stConsumoAnterior, *stConsumoTrimestral;
-    QLabel *stSolicitacoesPendentes, *stOrdensPendentes, *stPrecoUltimaCompra;
-    QToolButton *B_SolicitacoesPendentes;
-    // The name of the material whose code is being typed, while the panel shows its
-    // figures before the material is checked.
-    QLabel *stMaterialPrevia;
+    // "Geral": warehouse, material and its family and group, brand, quantity and unit,
+    // delivery forecast, requester, service order, priority, remarks, internal use.
+    tela::LinhaCodigo almoxarifado;
+    tela::LinhaCodigo material;
+    QLabel *familia;
+    QLabel *grupo;
+    DBEdit *marca;
+    DBEdit *quantidade;
+    QLabel *unidade;
+    DBDateEdit *previsaoEntrega;
+    tela::LinhaCodigo solicitante;
+    tela::LinhaCodigo ordemServico;
+    DBCheckBox *prioridade;
+    DBMemo *observacao;
+    DBMemo *usoInterno;
+    // "Classificação Consumo" (GroupBox1): the account (or commitment) and the cost object.
+    QGroupBox *classificacao;
+    tela::LinhaCodigo conta;
+    tela::LinhaCodigo objetoCusto;
+    // The material's stock, consumption and pending quantities (GrupoEstoque).
+    PainelEstoque *painelEstoque;
 
-    // Queries of the classification and of the material's names
-    db::Query *Q_ContaContabil;
-    db::Query *Q_Verifica_conta_contabil;
-    db::Query *Q_Checagem;
-    db::Query *Q_Checagem2;
-    db::Query *Q_Checagem3;
-    db::Query *Q_Lead_Time;
-    db::Query *Q_Pesquisa_Material;
-    // The connected user's permission to request the material.
-    db::Query *q_validacao;
-    // The name and panel figures of the material being typed.
-    db::Query *Q_PreviaMaterial;
-    // The pause in typing a material code after which the panel shows that material
-    // (restarted at every key; its interval may be changed).
-    QTimer *tmPreviaMaterial;
+    // The queries the request's rules leave open (Q_ContaContabil, ...).
+    ConsultasSolicitacao consultas;
 
     // Who opened the screen: "P" the batch list (the default), "L" a batch.
     QString vOrigem;
@@ -140,8 +86,15 @@ public:
     int plano_contas_unificado = 0;
     int Utiliza_Baixa_Solicit_Compra = 0;
 
-    void setModoOperacao(tModoOperacao pModo);
+    void setModoOperacao(tModoOperacao pModo) { _modoOperacao = pModo; }
     tModoOperacao modoOperacao() const { return _modoOperacao; }
+
+    // What the rules of the request shown read beside its record: the switches, whether
+    // the classification group is shown, whether the showing is running, the queries.
+    ContextoSolicitacao Contexto();
+    // A refusal of a rule: its message, the focus on the editor of its field (when it can
+    // take it), the action ended (Abort).
+    [[noreturn]] void RecusaNoEditor(const Recusa &recusa);
 
     // Opens Q_ContaContabil for the account and fixes, frees or clears the cost object.
     void verifica_conta_contabil(double codigo_empenho);
@@ -157,47 +110,57 @@ public:
     // request's warehouse, company, date, year and number; the pending-requests
     // button shown when something is pending.
     void AtualizaPainelEstoque(double CodigoMaterial);
-    // A column value as a number, null being 0.
-    static double ValorNumerico(const QVariant &Valor);
     // The material whose figures the panel shows.
-    double MaterialDoPainel() const { return m_materialPainel; }
+    double MaterialDoPainel() const;
+
+    // The checks of the fields, run when the focus leaves their editors, by the
+    // lookups and by the showing; a refusal ends the action (Abort).
+    void VerificaEmpresa();
+    void VerificaAlmoxarifado();
+    void VerificaMaterial();
+    void VerificaSolicitante();
+    void VerificaOrdemServico();
+    void VerificaConta();
+    void VerificaObjetoCusto();
+    // The type chosen: checked against the material; the classification group, the
+    // account, the material and the service order follow it.
+    void MudaTipo();
+    // The lookups of the code fields: the value chosen goes into the request and its
+    // check runs.
+    void PesquisaEmpresa();
+    void PesquisaAlmoxarifado();
+    void PesquisaMaterial();
+    void PesquisaSolicitante();
+    void PesquisaOrdemServico();
+    void PesquisaConta();
+    void PesquisaObjetoCusto();
+    // The pending requests of the material the panel shows.
+    void MostraSolicitacoesPendentes();
 
     // Handlers
     void FormShow(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
     void B_NovoClick(QObject *Sender) override;
     void B_GravaClick(QObject *Sender) override;
-    virtual void AdrockDBRadioGroup1Click(QObject *Sender);
-    virtual void DBEdit1Exit(QObject *Sender);
-    virtual void DBEdit13Exit(QObject *Sender);
-    virtual void DBEdit2Exit(QObject *Sender);
-    virtual void DBEdit11Exit(QObject *Sender);
-    virtual void edtOrdemServicoExit(QObject *Sender);
-    virtual void DBEdit14Exit(QObject *Sender);
-    virtual void DBEdit12Exit(QObject *Sender);
-    virtual void b_EmpresaClick(QObject *Sender);
-    virtual void B_AlmoxarifadoClick(QObject *Sender);
-    virtual void SpeedButton6Click(QObject *Sender);
-    virtual void b_usuarioClick(QObject *Sender);
-    virtual void btnOrdemServicoClick(QObject *Sender);
-    virtual void SpeedButton5Click(QObject *Sender);
-    virtual void SpeedButton4Click(QObject *Sender);
-    virtual void B_SolicitacoesPendentesClick(QObject *Sender);
+    virtual void AdrockDBRadioGroup1Click(QObject *) { MudaTipo(); }
+    virtual void DBEdit1Exit(QObject *) { VerificaEmpresa(); }
+    virtual void DBEdit13Exit(QObject *) { VerificaAlmoxarifado(); }
+    virtual void DBEdit2Exit(QObject *) { VerificaMaterial(); }
+    virtual void DBEdit11Exit(QObject *) { VerificaSolicitante(); }
+    virtual void edtOrdemServicoExit(QObject *) { VerificaOrdemServico(); }
+    virtual void DBEdit14Exit(QObject *) { VerificaConta(); }
+    virtual void DBEdit12Exit(QObject *) { VerificaObjetoCusto(); }
+    virtual void b_EmpresaClick(QObject *) { PesquisaEmpresa(); }
+    virtual void B_AlmoxarifadoClick(QObject *) { PesquisaAlmoxarifado(); }
+    virtual void SpeedButton6Click(QObject *) { PesquisaMaterial(); }
+    virtual void b_usuarioClick(QObject *) { PesquisaSolicitante(); }
+    virtual void btnOrdemServicoClick(QObject *) { PesquisaOrdemServico(); }
+    virtual void SpeedButton5Click(QObject *) { PesquisaConta(); }
+    virtual void SpeedButton4Click(QObject *) { PesquisaObjetoCusto(); }
+    virtual void B_SolicitacoesPendentesClick(QObject *) { MostraSolicitacoesPendentes(); }
 
 protected:
     void retranslateUi() override;
-    // The type check: a direct-application material (other than a service) cannot be
-    // requested for stock; the type goes back to "Aplicação Direta" and the change is
-    // refused.
-    void ValidaTipoSolicitacao();
-    // Steps of the material check that follow from choosing a material: the group's
-    // default account and the delivery forecast from the lead time.
-    void ContaPadraoDoMaterial(const QVariant &familia, const QVariant &grupo);
-    void PrevisaoEntrega();
-    // While a material code is typed: after a pause, the panel shows the name and
-    // figures of the material typed (when the user may request it); the check on
-    // leaving the field still decides.
-    void PreviaMaterial();
 
 private:
     // The parts of the screen, top to bottom, and what binds them.
@@ -205,13 +168,11 @@ private:
     void criaPaginas();
     void criaGeral(QWidget *pagina);
     void criaClassificacao(QWidget *pagina);
-    void criaPainelEstoque(QWidget *pagina);
-    void criaConsultas();
     void ordemDeTabulacao();
     void ligaEventos();
-    // A code editor refuses, before writing, what is no code: `recusa` gives the
-    // field's own message.
-    void exigeCodigo(DBEdit *editor, const std::function<void()> &recusa);
+    // A code editor refuses, before writing, what is no code, with the refusal its
+    // field's check gives for a code that does not exist.
+    void exigeCodigo(DBEdit *editor, const std::function<Recusa()> &inexistente);
     // The quantity editor refuses what is no quantity.
     void exigeQuantidade();
 
@@ -233,32 +194,33 @@ private:
     // requester and service order away for the opening; they come back when the screen
     // is shown in the insert-and-change mode.
     void DesligaEdicao(bool desliga);
+    // The cost object can be typed and looked up when the account (Q_ContaContabil, as
+    // its last opening left it) leaves it to be chosen, on a request not approved.
+    void LiberaObjetoCusto();
+    // The delivery forecast of a new request from the material's lead time; its editor
+    // locked when the lead time gives it.
+    void PrevisaoEntrega();
+    // While a material code is typed: after a pause, the panel shows the name and
+    // figures of the material typed (when the user may request it); the check on
+    // leaving the field still decides.
+    void PreviaMaterial();
 
-    // The request's fields.
-    QVariant Valor(const QString &campo) const;
-    bool Nulo(const QString &campo) const;
-    // Writes a field of the request when its value changes (putting it into edit state).
-    void DefineCampo(const QString &campo, const QVariant &valor);
+    // The request being shown.
+    Registro registro() const;
     bool Inserindo() const;
     bool EmEdicao() const;
-    // Whether the type radio group stands on "Estoque" (item 0).
-    bool TipoEstoque() const;
-    // A refusal: the message of the kind given, the focus on `foco`, the action ended.
-    [[noreturn]] void Recusa(const QString &mensagem, UiServices::Kind tipo, QWidget *foco);
-    void Avisa(const QString &mensagem, UiServices::Kind tipo, QWidget *foco);
-    // A lookup: the focus to the editor first (a refusal of the field left ends it),
-    // then the dialog; the value chosen goes into `campo` and the editor's check runs.
-    void Pesquisa(DBEdit *editor, bool focaAntes, const QString &sql, int campoPadrao, const QString &campo,
+    // A refusal that lets the action go on: its message and the focus.
+    void Avisa(const Recusa &recusa);
+    // The editor of a field of the request.
+    QWidget *editorDe(const QString &campo) const;
+    // The focus to the code editor of a row; false when the field left refuses it.
+    bool Foca(const tela::LinhaCodigo &linha);
+    // A lookup of a code field: the focus to its editor first (a refusal of the field
+    // left ends it), then the dialog.
+    void Pesquisa(const tela::LinhaCodigo &linha, bool focaAntes, const QString &sql, int campoPadrao,
                   const ParametrosPesquisa &parametros, const std::function<void()> &verifica);
-    // The panel's nine figures from the current row of `painel` (zeros without a row).
-    void MostraFiguras(db::Query *painel);
-    // Binds the panel statement's parameters for a material and the request.
-    void ParametrosPainel(db::Query &q, double CodigoMaterial);
-    // Opens Q_Pesquisa_Material for the record's material.
-    void AbrePesquisaMaterial();
-    // Refuses the material of Q_Pesquisa_Material when its group is inactive, naming
-    // family and group.
-    void RecusaSeGrupoDesativado();
+    // What the stock panel's figures are about besides the material.
+    PainelEstoque::Solicitacao SolicitacaoDoPainel() const;
     // System colours of the editors.
     static void Cor(QWidget *w, const QColor &cor);
 
@@ -270,5 +232,4 @@ private:
     bool m_emProcesso = false;
     // The checks of the showing are running.
     bool m_exibindo = false;
-    double m_materialPainel = 0;
 };

@@ -7,6 +7,8 @@
 #include "SqlDetalheSolicitacao.h"
 #include "SqlSolicitacaoCompra.h"
 #include "SqlSolicitacaoLote.h"
+#include "PesquisaCodigo.h"
+#include "Registro.h"
 #include "U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "ValidacaoSolicitacao.h"
 
@@ -16,7 +18,6 @@
 #include "framework/Ambiente.h"
 #include "framework/Abort.h"
 #include "framework/Construcao.h"
-#include "framework/C_PesquisaGlobal5.h"
 #include "framework/DBControls.h"
 #include "framework/DBGrid.h"
 #include "framework/DataSource.h"
@@ -606,11 +607,22 @@ void TF_SolicitacaoCompraLoteDetalhe::Q_SolicitacaoCompraAfterInsert(db::Query &
 
 void TF_SolicitacaoCompraLoteDetalhe::Q_SolicitacaoCompraBeforePost(db::Query &DataSet)
 {
-    ValidacaoSolicitacao(MainTable, F_Detalhe_Solicitacao_Compra_Usuario, [this](double material) {
-        bool bloqueado = false;
-        Material_Bloqueado(material, bloqueado);
-        return bloqueado;
-    }).Executa(DataSet);
+    // A request is saved from the entry screen that shows it: the validation runs in its
+    // context, and its editors show the refusal.
+    TF_Detalhe_Solicitacao_Compra_Usuario *entrada = F_Detalhe_Solicitacao_Compra_Usuario;
+    if (!MainTable || !entrada || entrada->MainTable != &DataSet)
+        ValidacaoSolicitacao::SemTelaDeEntrada();
+    const auto bloqueado = [this](double material) {
+        bool resultado = false;
+        Material_Bloqueado(material, resultado);
+        return resultado;
+    };
+    const std::optional<Recusa> recusa =
+        ValidacaoSolicitacao(entrada->Contexto(), MainTable->fieldByName(QStringLiteral("DATA_SOLICITACAO")).value(),
+                             bloqueado)
+            .Executa(DataSet);
+    if (recusa)
+        entrada->RecusaNoEditor(*recusa);
 }
 
 // ---- Header checks ----
@@ -620,7 +632,7 @@ double TF_SolicitacaoCompraLoteDetalhe::EmpresaLote() const
     return MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
 }
 
-void TF_SolicitacaoCompraLoteDetalhe::Recusa(const QString &mensagem, QWidget *editor)
+void TF_SolicitacaoCompraLoteDetalhe::RecusaCabecalho(const QString &mensagem, QWidget *editor)
 {
     UiServices::instance().message(mensagem, UiServices::Kind::Warning, this);
     if (podeFocar(editor))
@@ -628,48 +640,34 @@ void TF_SolicitacaoCompraLoteDetalhe::Recusa(const QString &mensagem, QWidget *e
     throw Abort();
 }
 
-void TF_SolicitacaoCompraLoteDetalhe::DefineCampo(const QString &campo, const QVariant &valor)
+void TF_SolicitacaoCompraLoteDetalhe::NomeDoCodigo(const char *campo, const char *nome, const QString &tabela,
+                                                   const QString &filtro, const QString &mensagem, QWidget *editor)
 {
-    db::Field &f = MainTable->fieldByName(campo);
-    if (db::textOf(f.value()) == db::textOf(valor) && f.isNull() == (valor.isNull() || db::textOf(valor).isEmpty()))
+    const db::Field &codigo = MainTable->fieldByName(QLatin1String(campo));
+    const Registro r(*MainTable);
+    if (codigo.isNull()) {
+        r.define(nome, {});
         return;
-    if (!dsMainTable->edit())
+    }
+    if (codigo.asFloat() == 0)
         return;
-    f.setValue(valor);
+    const QVariant valor = BuscaValor(tabela, QStringLiteral("NOME"), QLatin1String(campo), filtro, codigo.value());
+    r.define(nome, valor);
+    if (valor.isNull())
+        RecusaCabecalho(mensagem, editor);
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::dbedtAlmoxarifadoExit(QObject *)
 {
-    const db::Field &codigo = MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"));
-    if (codigo.isNull()) {
-        DefineCampo(QStringLiteral("DESCRICAO_ALMOXARIFADO"), QVariant());
-        return;
-    }
-    if (codigo.asFloat() == 0)
-        return;
-    const QVariant nome = BuscaValor(QStringLiteral("QUIRA_MAT.ALMOXARIFADO"), QStringLiteral("NOME"),
-                                     QStringLiteral("CODIGO_ALMOXARIFADO"),
-                                     QStringLiteral("CODIGO_EMPRESA = ") + SqlSolicitacaoLote::literalNumerico(EmpresaLote()),
-                                     codigo.value());
-    DefineCampo(QStringLiteral("DESCRICAO_ALMOXARIFADO"), nome);
-    if (nome.isNull())
-        Recusa(tr("Almoxarifado não cadastrado!"), dbedtAlmoxarifado);
+    NomeDoCodigo("CODIGO_ALMOXARIFADO", "DESCRICAO_ALMOXARIFADO", QStringLiteral("QUIRA_MAT.ALMOXARIFADO"),
+                 QStringLiteral("CODIGO_EMPRESA = ") + SqlSolicitacaoLote::literalNumerico(EmpresaLote()),
+                 tr("Almoxarifado não cadastrado!"), dbedtAlmoxarifado);
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::dbedtSolicitanteExit(QObject *)
 {
-    const db::Field &codigo = MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO"));
-    if (codigo.isNull()) {
-        DefineCampo(QStringLiteral("NOME_FUNCIONARIO"), QVariant());
-        return;
-    }
-    if (codigo.asFloat() == 0)
-        return;
-    const QVariant nome = BuscaValor(QStringLiteral("QUIRA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
-                                     QStringLiteral("CODIGO_FUNCIONARIO"), QString(), codigo.value());
-    DefineCampo(QStringLiteral("NOME_FUNCIONARIO"), nome);
-    if (nome.isNull())
-        Recusa(tr("Funcionário não cadastrado!"), dbedtSolicitante);
+    NomeDoCodigo("CODIGO_FUNCIONARIO", "NOME_FUNCIONARIO", QStringLiteral("QUIRA_RH.FUNCIONARIO"), QString(),
+                 tr("Funcionário não cadastrado!"), dbedtSolicitante);
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::dbedtOrdemSErvicoExit(QObject *)
@@ -682,9 +680,9 @@ void TF_SolicitacaoCompraLoteDetalhe::dbedtOrdemSErvicoExit(QObject *)
                                       QStringLiteral("SEQUENCIAL_ORDEM_SERVICO"),
                                       QStringLiteral("CODIGO_EMPRESA = ") + SqlSolicitacaoLote::literalNumerico(EmpresaLote()),
                                       codigo.value());
-    DefineCampo(QStringLiteral("SEQUENCIAL_ORDEM_SERVICO"), ordem);
+    Registro(*MainTable).define("SEQUENCIAL_ORDEM_SERVICO", ordem);
     if (MainTable->fieldByName(QStringLiteral("SEQUENCIAL_ORDEM_SERVICO")).isNull())
-        Recusa(tr("Ordem Serviço não cadastrada!"), dbedtOrdemSErvico);
+        RecusaCabecalho(tr("Ordem Serviço não cadastrada!"), dbedtOrdemSErvico);
 }
 
 // ---- Lookups ----
@@ -692,16 +690,8 @@ void TF_SolicitacaoCompraLoteDetalhe::dbedtOrdemSErvicoExit(QObject *)
 void TF_SolicitacaoCompraLoteDetalhe::Pesquisa(const QString &sql, const QString &campo,
                                                const std::function<void()> &saida)
 {
-    TF_PesquisaGlobal5 *pesquisa = F_PesquisaGlobal5();
-    if (!pesquisa)
-        pesquisa = TF_PesquisaGlobal5::create(Ambiente::janela());
-    const QVariant valor = pesquisa->Open(sql, 1, 2, 1, pgWordSearch, QString());
-    if (valor.isNull())
-        return;
-    if (!dsMainTable->edit())
-        return;
-    MainTable->fieldByName(campo).setValue(valor);
-    saida();
+    // "Iniciado" is the operator offered first.
+    PesquisaCodigo{sql, 2, 1, {}}.escolhe(dsMainTable, campo, saida);
 }
 
 void TF_SolicitacaoCompraLoteDetalhe::btnPesqAlmoxarifadoClick(QObject *)

@@ -164,12 +164,15 @@ private:
     void RecusaLoteFechado(const QString &mensagem);
     // The batch's company, as a number of the record.
     double EmpresaLote() const;
-    // An exit check's refusal: the warning, the focus back to the editor, silence.
-    [[noreturn]] void Recusa(const QString &mensagem, QWidget *editor);
+    // A header check's refusal: the warning, the focus back to the editor, silence.
+    [[noreturn]] void RecusaCabecalho(const QString &mensagem, QWidget *editor);
+    // A header code's check: the NOME of the code in `tabela` (within `filtro`) goes
+    // into the field `nome`, emptied with the code; a code of none is refused with
+    // `mensagem` on `editor`. A code 0 is left as it is.
+    void NomeDoCodigo(const char *campo, const char *nome, const QString &tabela, const QString &filtro,
+                      const QString &mensagem, QWidget *editor);
     // The lookup of a code editor: the value chosen goes into its field, then its exit runs.
     void Pesquisa(const QString &sql, const QString &campo, const std::function<void()> &saida);
-    // Writes a value into a field of the header when it differs from what it holds.
-    void DefineCampo(const QString &campo, const QVariant &valor);
     // The view-only mode takes saving, "new" and the header checks away; they come
     // back when the screen is shown again in the insert-and-change mode.
     void DesligaEdicao(bool desliga);

@@ -1,47 +1,50 @@
 #pragma once
-#include "framework/UiServices.h"
+#include "ContextoSolicitacao.h"
+#include "MaterialSolicitacao.h"
+#include "Recusa.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <optional>
 
-class QWidget;
-class TF_Detalhe_Solicitacao_Compra_Usuario;
-namespace db { class Field; class Query; }
+class ConsultasSolicitacao;
+class Registro;
+namespace db { class Query; }
 
 // The validation of a request of a batch when it is saved: the before-post of the
-// batch detail's request query. The checks run in a fixed order and the first that
-// fails refuses the save with its message (of its own kind: information, warning or
-// error), puts the focus on the editor concerned and ends the save silently (Abort);
-// the save then rolls back and the entry screen stays open with what the user typed.
-// Along the way the request gets its unit, account and cost object; its approval code,
-// approval time and approver are written only once every check has passed.
+// batch detail's request query. The checks run in a fixed order over the request's
+// record and the context it is saved in (the entry screen's switches and
+// classification group), and the first that fails gives the refusal: its message, its
+// kind (information, warning or error) and the field whose editor the user is taken
+// back to. Along the way the request gets its unit, account and cost object; its
+// approval code, approval time and approver are written only once every check has
+// passed.
 //
-// Several checks read the request entry screen that shows the request (its switches,
-// the classification group, the texts of its editors, its account query and checks);
-// a save without that screen fails with an error.
-//
-//   ValidacaoSolicitacao v(MainTable, F_Detalhe_Solicitacao_Compra_Usuario,
-//                          [this](double m) { bool b; Material_Bloqueado(m, b); return b; });
-//   v.Executa(*Q_SolicitacaoCompra);
+//   const std::optional<Recusa> recusa =
+//       ValidacaoSolicitacao(entrada->Contexto(), lote["DATA_SOLICITACAO"], bloqueado).Executa(*Q_SolicitacaoCompra);
+//   if (recusa) entrada->RecusaNoEditor(*recusa);   // the message, the focus, the save ended
 class ValidacaoSolicitacao {
     Q_DECLARE_TR_FUNCTIONS(ValidacaoSolicitacao)
 public:
-    using Entrada = TF_Detalhe_Solicitacao_Compra_Usuario;
+    // `dataLote`: the batch's DATA_SOLICITACAO, which bounds the delivery forecast;
+    // `bloqueado`: whether a material is blocked (MaterialEstaBloqueado when not given).
+    // Without queries in the context the validation opens its own.
+    ValidacaoSolicitacao(const ContextoSolicitacao &contexto, const QVariant &dataLote,
+                         std::function<bool(double)> bloqueado = {});
+    ~ValidacaoSolicitacao();
 
-    // `lote`: the batch header (its DATA_SOLICITACAO bounds the delivery forecast);
-    // `entrada`: the entry screen showing the request; `bloqueado`: whether a material is
-    // blocked.
-    ValidacaoSolicitacao(db::Query *lote, Entrada *entrada, std::function<bool(double)> bloqueado);
+    // Runs every check on the request being posted (the current record of
+    // `solicitacao`, in insert or edit state) and completes it; the first refusal, or
+    // nothing when the request may be saved.
+    std::optional<Recusa> Executa(db::Query &solicitacao);
 
-    // Runs every check on the request being posted (the current record of `solicitacao`,
-    // in insert or edit state) and completes it; refuses by throwing Abort after its
-    // message, and a request without its batch or its entry screen by throwing
-    // db::UserError.
-    void Executa(db::Query &solicitacao);
+    // A request is saved only through the entry screen that shows it: the error that
+    // says so (db::UserError), for a save without one.
+    [[noreturn]] static void SemTelaDeEntrada();
 
     // The approval a request is saved with: the code it is stored with when it has one,
     // otherwise the one its material's identification gives (confirmation 0: approved
@@ -51,43 +54,38 @@ public:
     };
 
 private:
-    db::Field &campo(const char *nome) const;
-    QVariant valor(const char *nome) const;
+    using Passo = std::optional<Recusa> (ValidacaoSolicitacao::*)();
+
+    const Registro &registro() const { return *m_registro; }
     // Opens a step's query on the request's material (its parameter "material").
     void abreDoMaterial(db::Query &q) const;
-    // A field written when its value differs from what it holds.
-    void define(const char *nome, const QVariant &v);
-    // The refusal of a check: the message of its kind, the focus, silence.
-    [[noreturn]] void recusa(const QString &mensagem, UiServices::Kind tipo, QWidget *foco);
 
-    void materialNoAlmoxarifado();   // 2
-    void materialBloqueado();        // 3
-    void materialPermitido();        // 4
-    void tipoDoMaterial();           // 5
-    void unidade();                  // 6
-    void liberacaoCompra();          // 7
-    void grupoAtivo();               // 8
-    Aprovacao aprovacao();           // 9
-    void objetoCustoDaConta();       // 10
-    void objetoCustoDoUsuario();     // 11
-    void quantidade();               // 12
-    void contaContabil();            // 13
-    void classificacaoDoEstoque();   // 14
-    void saidaDaConta();             // 15
-    void dataEntrega();              // 16
-    void contaInformada();           // 17
-    void solicitante();              // 18
-    void registroEstoque();          // 19
+    std::optional<Recusa> materialNoAlmoxarifado(); // 2
+    std::optional<Recusa> materialBloqueado();      // 3
+    std::optional<Recusa> materialPermitido();      // 4
+    std::optional<Recusa> tipoDoMaterial();         // 5
+    std::optional<Recusa> unidade();                // 6
+    std::optional<Recusa> liberacaoCompra();        // 7
+    std::optional<Recusa> grupoAtivo();             // 8
+    Aprovacao aprovacao();                          // 9
+    std::optional<Recusa> objetoCustoDaConta();     // 10
+    std::optional<Recusa> objetoCustoDoUsuario();   // 11
+    std::optional<Recusa> quantidade();             // 12
+    std::optional<Recusa> contaContabil();          // 13
+    std::optional<Recusa> classificacaoDoEstoque(); // 14
+    std::optional<Recusa> saidaDaConta();           // 15
+    std::optional<Recusa> dataEntrega();            // 16
+    std::optional<Recusa> contaInformada();         // 17
+    std::optional<Recusa> solicitante();            // 18
+    std::optional<Recusa> registroEstoque();        // 19
 
-    // The group's refusal of steps 4 and 8, with the names read in step 4.
-    [[noreturn]] void recusaGrupoDesativado();
-
-    QPointer<db::Query> m_lote;
-    QPointer<Entrada> m_entrada;
+    ContextoSolicitacao m_contexto;
+    std::unique_ptr<ConsultasSolicitacao> m_consultas;
+    QVariant m_dataLote;
     std::function<bool(double)> m_bloqueado;
-    db::Query *m_solicitacao = nullptr;
+    std::unique_ptr<Registro> m_registro;
     // Read along the way: the family and group of step 4, the release of step 7.
-    QString m_familia, m_nomeFamilia, m_grupo, m_nomeGrupo;
+    MaterialSolicitacao::GrupoDoMaterial m_grupo;
     int m_confirmaCompra = 0;
     QDateTime m_dataAprovacao;
 };
