@@ -2,214 +2,18 @@
 
 #include "Error.h"
 #include "PgTypes.h"
+#include "ServerText.h"
 #include "SqlText.h"
 #include "UpdateSql.h"
 #include "Values.h"
 
 #include <QHash>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <utility>
 #include <libpq-fe.h>
 
 namespace db {
-
-namespace {
-
-FieldType typeOfOid(Oid oid)
-{
-    using namespace pgtype;
-    switch (oid) {
-    case Bool: return FieldType::Boolean;
-    case Int2: case Int4: return FieldType::Integer;
-    case Int8: case Float4: case Float8: case Numeric: return FieldType::Float;
-    case Date: return FieldType::Date;
-    case Timestamp: case TimestampTz: return FieldType::DateTime;
-    case Bytea: return FieldType::Blob;
-    default: return FieldType::String;
-    }
-}
-
-QDateTime parseServerDateTime(const char *s, int len)
-{
-    // "yyyy-MM-dd[ HH:mm:ss[.ffffff]][+tz]", as the server writes it in ISO style.
-    auto num = [&](int from, int n) {
-        int v = 0;
-        for (int i = from; i < from + n && i < len; ++i)
-            v = v * 10 + (s[i] - '0');
-        return v;
-    };
-    if (len < 10)
-        return {};
-    const QDate d(num(0, 4), num(5, 2), num(8, 2));
-    if (len < 19)
-        return QDateTime(d, QTime(0, 0));
-    int ms = 0;
-    if (len > 20 && s[19] == '.') {
-        int digits = 0;
-        for (int i = 20; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
-            if (digits < 3)
-                ms = ms * 10 + (s[i] - '0');
-        for (; digits < 3; ++digits)
-            ms *= 10;
-    }
-    return QDateTime(d, QTime(num(11, 2), num(14, 2), num(17, 2), ms));
-}
-
-QVariant parseValue(FieldType t, const char *s, int len)
-{
-    switch (t) {
-    case FieldType::Boolean: return QVariant(len > 0 && s[0] == 't');
-    case FieldType::Integer: return QVariant(QByteArray::fromRawData(s, len).toInt());
-    case FieldType::Float: return QVariant(QByteArray::fromRawData(s, len).toDouble());
-    case FieldType::Date:
-    case FieldType::DateTime: return QVariant(parseServerDateTime(s, len));
-    case FieldType::Blob:
-        if (len >= 2 && s[0] == '\\' && s[1] == 'x')
-            return QVariant(QByteArray::fromHex(QByteArray::fromRawData(s + 2, len - 2)));
-        {
-            size_t n = 0;
-            unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
-            QByteArray b(reinterpret_cast<const char *>(raw), qsizetype(n));
-            PQfreemem(raw);
-            return QVariant(b);
-        }
-    default: return QVariant(QString::fromUtf8(s, len));
-    }
-}
-
-// A number written into a numeric field: a finite number that fits the column
-// (precision digits, scale of them after the point; 0: no limit), otherwise a
-// message for the user.
-double numeroDoCampo(const QVariant &v, const QString &fieldName, int precision, int scale)
-{
-    double d = 0;
-    bool ok = false;
-    if (v.typeId() == QMetaType::QString)
-        ok = parseNumber(v.toString(), &d);
-    else
-        d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        throw UserError(mensagens::numeroInvalido(textOf(v)),
-                        QStringLiteral("'%1' is not a valid number for field '%2'").arg(v.toString(), fieldName));
-    if (precision > 0 && std::fabs(d) >= std::pow(10.0, precision - scale))
-        throw UserError(mensagens::numeroGrandeDemais(textOf(v)),
-                        QStringLiteral("%1 does not fit numeric(%2,%3) of field '%4'")
-                            .arg(v.toString()).arg(precision).arg(scale).arg(fieldName));
-    return d;
-}
-
-// A value brought to the type of the field it is written into.
-QVariant coerce(const QVariant &v, FieldType t, const QString &fieldName, int precision, int scale)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    // An empty text is no value; for a number, blanks are none either.
-    if (v.typeId() == QMetaType::QString
-        && (v.toString().isEmpty() || ((t == FieldType::Float || t == FieldType::Integer) && v.toString().trimmed().isEmpty())))
-        return {};
-    switch (t) {
-    case FieldType::Float: return numeroDoCampo(v, fieldName, precision, scale);
-    case FieldType::Integer: {
-        const double d = numeroDoCampo(v, fieldName, 10, 0);
-        if (d != std::trunc(d) || std::fabs(d) > 2147483647.0)
-            throw UserError(mensagens::numeroInvalido(textOf(v)),
-                            QStringLiteral("'%1' is not a valid integer for field '%2'").arg(v.toString(), fieldName));
-        return int(d);
-    }
-    case FieldType::Date:
-    case FieldType::DateTime: {
-        QDateTime dt;
-        if (v.typeId() == QMetaType::QString)
-            dt = parseDateTime(v.toString());
-        else if (v.typeId() == QMetaType::QDate)
-            dt = QDateTime(v.toDate(), QTime(0, 0));
-        else if (v.typeId() == QMetaType::Double)
-            dt = fromDayCount(v.toDouble());
-        else
-            dt = v.toDateTime();
-        if (!dt.isValid())
-            throw Error(QStringLiteral("'%1' is not a valid date and time").arg(v.toString()));
-        return dt;
-    }
-    case FieldType::Boolean: return v.toBool();
-    case FieldType::Blob: return v.toByteArray();
-    case FieldType::String:
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QDateTime)
-            return textOf(v);
-        return v.toString();
-    default: return v;
-    }
-}
-
-} // namespace
-
-// ---- Param ----
-
-void Param::setValue(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: set(v.toDouble(), FieldType::Float); break;
-    case QMetaType::Int: case QMetaType::Short: set(v.toInt(), FieldType::Integer); break;
-    case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong: set(v.toDouble(), FieldType::Float); break;
-    case QMetaType::QDateTime: set(v, FieldType::DateTime); break;
-    case QMetaType::QDate: set(QDateTime(v.toDate(), QTime(0, 0)), FieldType::DateTime); break;
-    case QMetaType::Bool: set(v, FieldType::Boolean); break;
-    case QMetaType::QByteArray: set(v, FieldType::Blob); break;
-    case QMetaType::QString: set(v, FieldType::String); break;
-    default: m_value = QVariant(); break;
-    }
-}
-
-// ---- Field ----
-
-QVariant Field::value() const { return m_query->currentValue(m_index); }
-QVariant Field::oldValue() const { return m_query->originalValue(m_index); }
-bool Field::isNull() const { return value().isNull(); }
-QString Field::asString() const { return textOf(value()); }
-double Field::asFloat() const { return value().toDouble(); }
-int Field::asInteger() const
-{
-    const QVariant v = value();
-    return v.typeId() == QMetaType::Double ? int(v.toDouble()) : v.toInt();
-}
-QDateTime Field::asDateTime() const
-{
-    const QVariant v = value();
-    if (v.typeId() == QMetaType::QString)
-        return parseDateTime(v.toString());
-    return v.toDateTime();
-}
-bool Field::asBoolean() const
-{
-    const QVariant v = value();
-    if (v.typeId() == QMetaType::QString)
-        return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || v.toString() == QLatin1String("1");
-    return v.toBool();
-}
-QByteArray Field::asBytes() const
-{
-    const QVariant v = value();
-    return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
-}
-
-void Field::setValue(const QVariant &v)
-{
-    m_query->setCurrentValue(m_index, coerce(v, m_type, m_name, m_precision, m_scale));
-}
-void Field::setAsString(const QString &text) { setValue(text); }
-
-bool Field::modified() const
-{
-    if (m_query->state() != Query::State::Edit && m_query->state() != Query::State::Insert)
-        return false;
-    if (size_t(m_index) < m_query->m_buffer.blobChanged.size() && m_query->m_buffer.blobChanged[size_t(m_index)])
-        return true;
-    return false;
-}
-
-QString Field::formatValue(const QVariant &v) const { return db::formatValue(v, m_type, m_format); }
 
 // ---- Query ----
 
@@ -377,11 +181,11 @@ QVariant Query::stored(const Row &row, int col, bool original) const
         const auto achado = m_midnights.constFind(dia);
         if (achado != m_midnights.constEnd())
             return *achado;
-        const QVariant v = parseValue(t, s, len);
+        const QVariant v = parseServerValue(t, s, len);
         m_midnights.insert(QByteArray(s, 10), v);
         return v;
     }
-    return parseValue(t, s, len);
+    return parseServerValue(t, s, len);
 }
 
 void Query::materialize(Row &row) const
@@ -846,140 +650,6 @@ Query::RowStatus Query::rowStatus() const
     return m_rows[size_t(m_cur)].status;
 }
 
-void Query::setUpdateObject(UpdateSql *u)
-{
-    m_update = u;
-    if (u)
-        u->setDataSet(this);
-}
-
-bool Query::updatesPending() const
-{
-    if (!m_deleted.empty())
-        return true;
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &r = m_rows[i];
-        // A record being inserted is no update until it is posted.
-        if (m_state == State::Insert && int(i) == m_cur && r.seq == 0)
-            continue;
-        if (r.status != RowStatus::Unmodified)
-            return true;
-    }
-    return false;
-}
-
-std::vector<std::pair<int, QVariant>> Query::applyRow(UpdateKind kind, const std::vector<QVariant> &cur,
-                                                      const std::vector<QVariant> &orig)
-{
-    if (!m_update)
-        throw Error(QStringLiteral("%1: No update object to write the changes").arg(objectName()));
-    return m_update->apply(kind, cur, orig);
-}
-
-std::vector<std::pair<int, QVariant>> Query::returnedValues(const Result &result) const
-{
-    std::vector<std::pair<int, QVariant>> out;
-    PGresult *res = result.get();
-    if (!res || PQntuples(res) == 0)
-        return out;
-    for (int c = 0; c < PQnfields(res); ++c) {
-        const QString name = QString::fromUtf8(PQfname(res, c));
-        for (const auto &f : m_fields)
-            if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
-                QVariant v;
-                if (!PQgetisnull(res, 0, c))
-                    v = parseValue(f->dataType(), PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
-                out.emplace_back(f->index(), v);
-            }
-    }
-    return out;
-}
-
-void Query::addReturnedValue(const QString &fieldName, const QVariant &value)
-{
-    ensureActive("addReturnedValue");
-    if (m_cur < 0 || m_cur >= int(m_rows.size()))
-        throw Error(QStringLiteral("%1: no current row").arg(objectName()));
-    const int col = fieldByName(fieldName).index();
-    materialize(m_rows[size_t(m_cur)]);
-    auto &returned = m_rows[size_t(m_cur)].returned;
-    for (auto &r : returned)
-        if (r.first == col) {
-            r.second = value;
-            return;
-        }
-    returned.emplace_back(col, value);
-}
-
-void Query::applyUpdates()
-{
-    checkBrowseMode();
-    struct Pending { quint64 seq; UpdateKind kind; Row *row; };
-    std::vector<Pending> pending;
-    for (Row &r : m_deleted)
-        pending.push_back({r.seq, UpdateKind::Delete, &r});
-    for (Row &r : m_rows)
-        if (r.status != RowStatus::Unmodified)
-            pending.push_back({r.seq, r.status == RowStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &r});
-    std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) { return a.seq < b.seq; });
-    for (const Pending &p : pending)
-        p.row->returned.clear();
-    for (const Pending &p : pending)
-        p.row->returned = applyRow(p.kind, p.row->cur, p.row->orig);
-}
-
-void Query::commitUpdates()
-{
-    m_deleted.clear();
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row &r = m_rows[i];
-        const bool changed = !r.returned.empty();
-        if (changed)
-            materialize(r);
-        for (const auto &[col, value] : r.returned)
-            r.cur[size_t(col)] = value;
-        r.returned.clear();
-        r.orig = r.cur;
-        r.status = RowStatus::Unmodified;
-        r.seq = 0;
-        if (changed)
-            emit rowChanged(int(i));
-    }
-}
-
-void Query::cancelUpdates()
-{
-    if (m_state == State::Edit || m_state == State::Insert)
-        cancel();
-    emit aboutToReset();
-    std::vector<Row> kept;
-    for (Row &r : m_rows) {
-        if (r.status == RowStatus::Inserted)
-            continue;
-        r.cur = r.orig;
-        r.status = RowStatus::Unmodified;
-        r.seq = 0;
-        r.returned.clear();
-        kept.push_back(std::move(r));
-    }
-    for (Row &r : m_deleted) {
-        r.cur = r.orig;
-        r.status = RowStatus::Unmodified;
-        r.seq = 0;
-        r.returned.clear();
-        kept.push_back(std::move(r));
-    }
-    m_deleted.clear();
-    m_rows = std::move(kept);
-    if (m_cur >= int(m_rows.size()))
-        m_cur = int(m_rows.size()) - 1;
-    if (m_cur < 0 && !m_rows.empty())
-        m_cur = 0;
-    m_eof = m_rows.empty();
-    emit dataReset();
-    emit currentChanged(m_cur);
-}
-
 Query::RecordState Query::recordState() const
 {
     RecordState s;
@@ -1027,31 +697,6 @@ void Query::enableControls()
     m_controlsDisabled = 0;
     emit dataReset();
     emit currentChanged(m_cur);
-}
-
-// ---- Shared routine ----
-
-bool RegistroAlterado(Query *query)
-{
-    if (!query || !query->active() || query->isEmpty())
-        return false;
-    const auto st = query->state();
-    for (int i = 0; i < query->fieldCount(); ++i) {
-        Field &f = query->field(i);
-        if (f.isBlob()) {
-            if (f.modified())
-                return true;
-            continue;
-        }
-        if (st == Query::State::Edit) {
-            if (f.asString() != textOf(f.oldValue()))
-                return true;
-        } else if (st == Query::State::Insert) {
-            if (!f.isNull())
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace db

@@ -1,0 +1,17 @@
+#pragma once
+#include "Database.h"
+
+#include <QVariant>
+#include <postgres_ext.h>
+
+// Values as the server writes them in its text form (ISO dates, bytea in hex or escape
+// form), read into the module's types.
+namespace db {
+
+// The module's type of a column of the given PostgreSQL type.
+FieldType typeOfOid(Oid oid);
+
+// A non-null value of len bytes in the server's text form, as a value of type t.
+QVariant parseServerValue(FieldType t, const char *s, int len);
+
+} // namespace db
