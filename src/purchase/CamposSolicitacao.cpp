@@ -9,6 +9,7 @@
 #include "framework/U_QUIRA.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 namespace {
 
@@ -19,6 +20,24 @@ struct DaEntrada {
 using Kind = UiServices::Kind;
 
 QVariant codigoDigitado(const CodigoDigitado &c) { return c.valido() ? QVariant(c.texto()) : QVariant(); }
+
+// The lookup of the code typed into `campo`, opened with the code bound to `parametro`
+// (and the record's company to CODIGO_EMPRESA when the statement names it); null when
+// nothing was typed. An empty answer means the code does not exist.
+std::unique_ptr<db::Query> consultaDoCodigo(const Registro &r, const char *campo, const QStringList &sql,
+                                            const char *parametro)
+{
+    const CodigoDigitado codigo = r.codigo(campo);
+    if (codigo.vazio())
+        return nullptr;
+    auto q = std::make_unique<db::Query>();
+    q->setSql(sql);
+    if (db::Param *empresa = q->findParam(QStringLiteral("CODIGO_EMPRESA")))
+        empresa->setValue(r.valor("CODIGO_EMPRESA"));
+    q->paramByName(QLatin1String(parametro)).setValue(codigoDigitado(codigo));
+    q->open();
+    return q;
+}
 
 } // namespace
 
@@ -55,19 +74,10 @@ Recusa almoxarifadoInexistente()
 
 std::optional<Recusa> almoxarifado(const Registro &r)
 {
-    const CodigoDigitado codigo = r.codigo("CODIGO_ALMOXARIFADO");
-    if (codigo.vazio()) {
-        r.define("NOME_ALMOXARIFADO", {});
-        return std::nullopt;
-    }
-    db::Query q;
-    q.setSql(SqlDetalheSolicitacao::almoxarifado());
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(r.valor("CODIGO_EMPRESA"));
-    q.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(codigoDigitado(codigo));
-    q.open();
-    if (q.isEmpty())
+    const auto q = consultaDoCodigo(r, "CODIGO_ALMOXARIFADO", SqlDetalheSolicitacao::almoxarifado(), "CODIGO_ALMOXARIFADO");
+    if (q && q->isEmpty())
         return almoxarifadoInexistente();
-    r.define("NOME_ALMOXARIFADO", q.fieldByName(QStringLiteral("NOME")).value());
+    r.define("NOME_ALMOXARIFADO", q ? q->fieldByName(QStringLiteral("NOME")).value() : QVariant());
     return std::nullopt;
 }
 
@@ -79,19 +89,12 @@ Recusa funcionarioInexistente(const Registro &r)
 
 std::optional<Recusa> solicitante(const Registro &r)
 {
-    const CodigoDigitado codigo = r.codigo("CODIGO_FUNCIONARIO");
-    if (codigo.vazio()) {
-        r.define("NOME_FUNCIONARIO", {});
-        return std::nullopt;
-    }
-    db::Query q;
-    q.setSql(SqlDetalheSolicitacao::funcionario());
-    q.paramByName(QStringLiteral("funcionario")).setValue(codigoDigitado(codigo));
-    q.open();
-    if (q.isEmpty())
+    const auto q = consultaDoCodigo(r, "CODIGO_FUNCIONARIO", SqlDetalheSolicitacao::funcionario(), "funcionario");
+    if (q && q->isEmpty())
         return funcionarioInexistente(r);
-    r.define("NOME_FUNCIONARIO", BuscaValor(QStringLiteral("QUIRA_RH.FUNCIONARIO"), QStringLiteral("nome"),
-                                            QStringLiteral("codigo_funcionario"), QString(), r.valor("CODIGO_FUNCIONARIO")));
+    r.define("NOME_FUNCIONARIO", q ? BuscaValor(QStringLiteral("QUIRA_RH.FUNCIONARIO"), QStringLiteral("nome"),
+                                                QStringLiteral("codigo_funcionario"), QString(), r.valor("CODIGO_FUNCIONARIO"))
+                                   : QVariant());
     return std::nullopt;
 }
 
@@ -104,16 +107,12 @@ Recusa ordemServicoInexistente()
 std::optional<Recusa> ordemServico(const Registro &r, QString &descricao)
 {
     descricao.clear();
-    const CodigoDigitado codigo = r.codigo("SEQUENCIAL_ORDEM_SERVICO");
-    if (codigo.vazio())
-        return std::nullopt;
-    db::Query q;
-    q.setSql(SqlDetalheSolicitacao::ordemServico());
-    q.paramByName(QStringLiteral("sequencial_ordem_servico")).setValue(codigoDigitado(codigo));
-    q.open();
-    if (q.isEmpty())
+    const auto q = consultaDoCodigo(r, "SEQUENCIAL_ORDEM_SERVICO", SqlDetalheSolicitacao::ordemServico(),
+                                    "sequencial_ordem_servico");
+    if (q && q->isEmpty())
         return ordemServicoInexistente();
-    descricao = q.fieldByName(QStringLiteral("descricao_ordem_servico")).asString();
+    if (q)
+        descricao = q->fieldByName(QStringLiteral("descricao_ordem_servico")).asString();
     return std::nullopt;
 }
 
