@@ -4,6 +4,7 @@
 // themselves; each demo login has its own password and none reaches the template; the
 // module's settings file keeps its secrets.
 #include "ModuleFixture.h"
+#include "OutraConexao.h"
 
 #include "db/Error.h"
 #include "db/Query.h"
@@ -19,11 +20,6 @@
 #include <unistd.h>
 
 namespace {
-struct ConnCloser {
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-using Conn = std::unique_ptr<PGconn, ConnCloser>;
-
 // The SQLSTATE and message of the statement's failure; empty when it succeeded.
 QString failureOf(PGconn *c, const QString &sql)
 {
@@ -60,12 +56,12 @@ const QStringList Logins{QStringLiteral("ana"), QStringLiteral("bruno"), QString
                          QStringLiteral("eduardo")};
 
 // A connection of `user` with `password` to the database of the cluster (no role enabled).
-Conn connectAs(const QString &dbname, const QString &user, const QString &password)
+OutraConexao connectAs(const QString &dbname, const QString &user, const QString &password)
 {
     const QByteArray d = dbname.toUtf8(), u = user.toUtf8(), p = password.toUtf8();
     const char *keys[] = {"dbname", "user", "password", nullptr};
     const char *values[] = {d.constData(), u.constData(), p.constData(), nullptr};
-    return Conn(PQconnectdbParams(keys, values, 0));
+    return OutraConexao(PQconnectdbParams(keys, values, 0));
 }
 
 // What the server answered to the statement with one parameter: its rows, or its refusal
@@ -176,20 +172,20 @@ void tst_Seguranca::withoutRolePasswordEveryTableIsRefused()
     QFETCH(bool, granted);
     TestDatabase db(QStringLiteral("bruno"));
     const QString before = unchanged.isEmpty() ? QString() : db.scalar(unchanged);
-    Conn plain(db.connect(QStringLiteral("bruno"), false));
-    TestDatabase::execOn(plain.get(), QStringLiteral("begin"));
-    const QString failure = failureOf(plain.get(), sql);
-    TestDatabase::execOn(plain.get(), QStringLiteral("rollback"));
+    OutraConexao plain(db.connect(QStringLiteral("bruno"), false));
+    plain.exec(QStringLiteral("begin"));
+    const QString failure = failureOf(plain.handle(), sql);
+    plain.exec(QStringLiteral("rollback"));
     QVERIFY2(failure.startsWith(QLatin1String("42501 ")) && failure.contains(QLatin1String("permission denied for ")),
              qPrintable(failure));
     if (!unchanged.isEmpty())
         QCOMPARE(db.scalar(unchanged), before);
     // The same statement goes through once the session enabled the role (and is undone).
-    Conn enabled(db.connect(QStringLiteral("bruno"), true));
-    TestDatabase::execOn(enabled.get(), QStringLiteral("begin"));
-    const QString withRole = failureOf(enabled.get(), sql);
+    OutraConexao enabled(db.connect(QStringLiteral("bruno"), true));
+    enabled.exec(QStringLiteral("begin"));
+    const QString withRole = failureOf(enabled.handle(), sql);
     QVERIFY2(granted ? withRole.isEmpty() : withRole.startsWith(QLatin1String("42501 ")), qPrintable(withRole));
-    TestDatabase::execOn(enabled.get(), QStringLiteral("rollback"));
+    enabled.exec(QStringLiteral("rollback"));
 }
 
 // Without the role, nothing a login names tells whether it exists: for every table and
@@ -281,22 +277,22 @@ void tst_Seguranca::withoutRoleKeysAreIndistinguishable()
     QVERIFY(m_probed);
     const QStringList keys{a, b};
     if (!apart.isEmpty()) {
-        Conn enabled(apart == QLatin1String("role") ? m_probed->connect(QStringLiteral("bruno")) : m_probed->connectSuperuser());
-        const QString readA = answerOf(enabled.get(), sql, a, keys), readB = answerOf(enabled.get(), sql, b, keys);
+        OutraConexao enabled(apart == QLatin1String("role") ? m_probed->connect(QStringLiteral("bruno")) : m_probed->connectSuperuser());
+        const QString readA = answerOf(enabled.handle(), sql, a, keys), readB = answerOf(enabled.handle(), sql, b, keys);
         QVERIFY2(readA != readB, qPrintable(readA));
     }
-    Conn plain(m_probed->connect(QStringLiteral("bruno"), false));
+    OutraConexao plain(m_probed->connect(QStringLiteral("bruno"), false));
     for (const char *seqscan : {"off", "on"}) {
-        TestDatabase::execOn(plain.get(), QStringLiteral("set enable_seqscan = %1").arg(QLatin1String(seqscan)));
-        const QString answerA = answerOf(plain.get(), sql, a, keys), answerB = answerOf(plain.get(), sql, b, keys);
+        plain.exec(QStringLiteral("set enable_seqscan = %1").arg(QLatin1String(seqscan)));
+        const QString answerA = answerOf(plain.handle(), sql, a, keys), answerB = answerOf(plain.handle(), sql, b, keys);
         QCOMPARE(answerA, answerB);
         QVERIFY2(answerA.startsWith(QLatin1String(apart.isEmpty() ? "28P01 ORA-01979" : "42501 permission denied for ")),
                  qPrintable(answerA));
     }
     if (!relation.isEmpty()) {
-        TestDatabase::execOn(plain.get(), QStringLiteral("begin"));
-        const QString lock = failureOf(plain.get(), QStringLiteral("lock table %1 in access exclusive mode").arg(relation));
-        TestDatabase::execOn(plain.get(), QStringLiteral("rollback"));
+        plain.exec(QStringLiteral("begin"));
+        const QString lock = failureOf(plain.handle(), QStringLiteral("lock table %1 in access exclusive mode").arg(relation));
+        plain.exec(QStringLiteral("rollback"));
         QVERIFY2(lock.startsWith(QLatin1String("42501 ")), qPrintable(lock));
     }
 }
@@ -316,19 +312,19 @@ void tst_Seguranca::wrongPasswordIsRefused()
     TestDatabase db;
     if (password == QLatin1String("lower"))
         password = TestDatabase::rolePassword().toLower();
-    Conn c(db.connect(QStringLiteral("ana"), false));
+    OutraConexao c(db.connect(QStringLiteral("ana"), false));
     try {
-        enableRole(c.get(), password);
+        enableRole(c.handle(), password);
         QFAIL("a wrong password enabled the role");
     } catch (const db::Error &e) {
         QVERIFY2(e.message().contains(QString::fromUtf8(Ora01979)), qPrintable(e.message()));
     }
-    QVERIFY(failureOf(c.get(), QStringLiteral("select * from quira.config_quira")).startsWith(QLatin1String("42501")));
+    QVERIFY(failureOf(c.handle(), QStringLiteral("select * from quira.config_quira")).startsWith(QLatin1String("42501")));
     // Nor can the session take the role, or its membership, by itself.
     for (const char *sql : {"set role quira_user", "grant quira_user to ana", "select quira.retira_role_sessao()"})
-        QVERIFY2(failureOf(c.get(), QLatin1String(sql)).startsWith(QLatin1String("42501")), sql);
-    enableRole(c.get(), TestDatabase::rolePassword());
-    QCOMPARE(TestDatabase::scalarOn(c.get(), QStringLiteral("select count(*) from quira.config_quira")), QStringLiteral("1"));
+        QVERIFY2(failureOf(c.handle(), QLatin1String(sql)).startsWith(QLatin1String("42501")), sql);
+    enableRole(c.handle(), TestDatabase::rolePassword());
+    QCOMPARE(c.scalar(QStringLiteral("select count(*) from quira.config_quira")), QStringLiteral("1"));
 }
 
 // Every wrong password of a session is written to the server's log (never the password)
@@ -340,13 +336,13 @@ void tst_Seguranca::wrongPasswordsSlowTheSessionDown()
     const QString logSize = db.scalar(QStringLiteral("select (pg_stat_file('server.log', true)).size"));
     if (logSize.isEmpty())
         QSKIP("this server does not write server.log in its data folder (scripts/pg starts it so)");
-    Conn c(db.connect(QStringLiteral("ana"), false));
-    const QString pid = TestDatabase::scalarOn(c.get(), QStringLiteral("select pg_backend_pid()"));
+    OutraConexao c(db.connect(QStringLiteral("ana"), false));
+    const QString pid = c.scalar(QStringLiteral("select pg_backend_pid()"));
     const QString wrong = QStringLiteral("WRONG-%1-PASSWORD").arg(pid);
     const QString failures = QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and classid = 1298"
                                             " and pid = %1").arg(pid);
     for (int k = 1; k <= 3; ++k) {
-        QVERIFY_THROWS_EXCEPTION(db::Error, enableRole(c.get(), wrong));
+        QVERIFY_THROWS_EXCEPTION(db::Error, enableRole(c.handle(), wrong));
         QCOMPARE(db.scalar(failures), QString::number(k));
     }
     // Read as bytes: other sessions may be writing a line meanwhile.
@@ -363,17 +359,17 @@ void tst_Seguranca::wrongPasswordsSlowTheSessionDown()
                                     QStringLiteral("2 da sessão; a próxima tentativa da sessão espera 0.2 s"),
                                     QStringLiteral("3 da sessão; a próxima tentativa da sessão espera 0.4 s")}));
     // The wait comes first: even the right password, cut short, enables nothing.
-    TestDatabase::execOn(c.get(), QStringLiteral("set statement_timeout = 100"));
+    c.exec(QStringLiteral("set statement_timeout = 100"));
     try {
-        enableRole(c.get(), TestDatabase::rolePassword());
+        enableRole(c.handle(), TestDatabase::rolePassword());
         QFAIL("the password was checked before the session's wait");
     } catch (const db::Error &e) {
         QCOMPARE(e.sqlState(), QStringLiteral("57014"));
     }
-    TestDatabase::execOn(c.get(), QStringLiteral("reset statement_timeout"));
-    QVERIFY(failureOf(c.get(), QStringLiteral("select * from quira.config_quira")).startsWith(QLatin1String("42501")));
-    enableRole(c.get(), TestDatabase::rolePassword());
-    QCOMPARE(TestDatabase::scalarOn(c.get(), QStringLiteral("select count(*) from quira.config_quira")), QStringLiteral("1"));
+    c.exec(QStringLiteral("reset statement_timeout"));
+    QVERIFY(failureOf(c.handle(), QStringLiteral("select * from quira.config_quira")).startsWith(QLatin1String("42501")));
+    enableRole(c.handle(), TestDatabase::rolePassword());
+    QCOMPARE(c.scalar(QStringLiteral("select count(*) from quira.config_quira")), QStringLiteral("1"));
     QCOMPARE(db.scalar(failures), QStringLiteral("3"));
 }
 
@@ -387,15 +383,15 @@ void tst_Seguranca::enabledRoleDoesNotLeakToAnotherSession()
     const QString loginMembers = QStringLiteral("select count(*) from pg_auth_members m join pg_roles u on u.oid = m.member"
                                                 " where m.roleid = 'quira_user'::regrole and u.rolcanlogin");
     QCOMPARE(db.scalar(loginMembers), QStringLiteral("0"));
-    Conn other(db.connect(QStringLiteral("bruno"), false));
-    QVERIFY(failureOf(other.get(), QStringLiteral("select * from quira_mat.solicitacao_lote")).startsWith(QLatin1String("42501")));
-    QVERIFY(failureOf(other.get(), QStringLiteral("set role quira_user")).startsWith(QLatin1String("42501")));
+    OutraConexao other(db.connect(QStringLiteral("bruno"), false));
+    QVERIFY(failureOf(other.handle(), QStringLiteral("select * from quira_mat.solicitacao_lote")).startsWith(QLatin1String("42501")));
+    QVERIFY(failureOf(other.handle(), QStringLiteral("set role quira_user")).startsWith(QLatin1String("42501")));
     // The password check called by itself lends the role until its transaction ends, no longer.
-    TestDatabase::execOn(other.get(), QStringLiteral("begin"));
-    runWithPassword(other.get(), "select quira.concede_role_sessao('QUIRA_USER', $1)", TestDatabase::rolePassword());
-    TestDatabase::execOn(other.get(), QStringLiteral("set role quira_user; reset role; commit"));
+    other.exec(QStringLiteral("begin"));
+    runWithPassword(other.handle(), "select quira.concede_role_sessao('QUIRA_USER', $1)", TestDatabase::rolePassword());
+    other.exec(QStringLiteral("set role quira_user; reset role; commit"));
     QCOMPARE(db.scalar(loginMembers), QStringLiteral("0"));
-    QVERIFY(failureOf(other.get(), QStringLiteral("set role quira_user")).startsWith(QLatin1String("42501")));
+    QVERIFY(failureOf(other.handle(), QStringLiteral("set role quira_user")).startsWith(QLatin1String("42501")));
     // A session that resets its role is a plain login again.
     TestDatabase::execOn(db.handle(), QStringLiteral("reset role"));
     QVERIFY(failureOf(db.handle(), QStringLiteral("select * from quira_mat.solicitacao_lote")).startsWith(QLatin1String("42501")));
@@ -404,20 +400,20 @@ void tst_Seguranca::enabledRoleDoesNotLeakToAnotherSession()
 void tst_Seguranca::sessionsKeepTheirRowsToThemselves()
 {
     TestDatabase db; // ana, role enabled
-    Conn other(db.connect()); // ana too, role enabled, another session
+    OutraConexao other(db.connect()); // ana too, role enabled, another session
     db.execAsHost(QStringLiteral("insert into quira.quira_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1)"));
     db.execAsHost(QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
     const QString own = db.scalarAsHost(QStringLiteral("select count(*) from quira_fis.inconsistencia_contabilizacao"));
     QVERIFY(own.toInt() > 0);
     const QString mine = db.scalarAsHost(QStringLiteral("select quira.id_sessao()"));
-    TestDatabase::execOn(other.get(), QStringLiteral("select set_config('quira.id_sessao', '%1', false)").arg(mine));
+    other.exec(QStringLiteral("select set_config('quira.id_sessao', '%1', false)").arg(mine));
 
     for (const QString &table : {QStringLiteral("quira.quira_session"), QStringLiteral("quira_fis.inconsistencia_contabilizacao")}) {
-        QCOMPARE(TestDatabase::scalarOn(other.get(), QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("0"));
-        TestDatabase::execOn(other.get(), QStringLiteral("delete from %1").arg(table));
-        QVERIFY(failureOf(other.get(), QStringLiteral("update %1 set sessao = quira.id_sessao()").arg(table)).isEmpty());
+        QCOMPARE(other.scalar(QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("0"));
+        other.exec(QStringLiteral("delete from %1").arg(table));
+        QVERIFY(failureOf(other.handle(), QStringLiteral("update %1 set sessao = quira.id_sessao()").arg(table)).isEmpty());
         // A row written under the other session's identity is refused.
-        QVERIFY(failureOf(other.get(), QStringLiteral("insert into %1 (%2, sessao) values ('x', '%3')")
+        QVERIFY(failureOf(other.handle(), QStringLiteral("insert into %1 (%2, sessao) values ('x', '%3')")
                                            .arg(table, QLatin1String(table.startsWith(QLatin1String("quira.")) ? "name" : "especie"), mine))
                     .startsWith(QLatin1String("42501")));
     }
@@ -493,14 +489,14 @@ void tst_Seguranca::demoLoginsAreKeptApart()
         passwords.insert(TestDatabase::loginPassword(l));
     QCOMPARE(passwords.size(), Logins.size());
     for (const QString &other : Logins) {
-        Conn c = connectAs(db.name(), login, TestDatabase::loginPassword(other));
-        QCOMPARE(PQstatus(c.get()) == CONNECTION_OK, other == login);
+        const OutraConexao c = connectAs(db.name(), login, TestDatabase::loginPassword(other));
+        QCOMPARE(PQstatus(c.handle()) == CONNECTION_OK, other == login);
     }
     // The template takes no connection at all (the server says so before it looks at
     // the login's rights, which hold none on it either: checked above).
-    Conn t = connectAs(QStringLiteral("quira_template"), login, TestDatabase::loginPassword(login));
-    QCOMPARE(PQstatus(t.get()), CONNECTION_BAD);
-    const QString recusa = QString::fromUtf8(PQerrorMessage(t.get()));
+    const OutraConexao t = connectAs(QStringLiteral("quira_template"), login, TestDatabase::loginPassword(login));
+    QCOMPARE(PQstatus(t.handle()), CONNECTION_BAD);
+    const QString recusa = QString::fromUtf8(PQerrorMessage(t.handle()));
     QVERIFY2(recusa.contains(QLatin1String("permission denied for database"))
                  || recusa.contains(QLatin1String("is not currently accepting connections")),
              qPrintable(recusa));

@@ -15,6 +15,8 @@ public:
     // As an ERP login (the database's own login when empty), with the role QUIRA_USER
     // enabled or not.
     OutraConexao(const TestDatabase &banco, const QString &login, bool comPapel = true);
+    // A connection made elsewhere (a login with its own password, say), closed with the object.
+    explicit OutraConexao(PGconn *conexao) : m_conn(conexao) {}
     ~OutraConexao();
     OutraConexao(const OutraConexao &) = delete;
     OutraConexao &operator=(const OutraConexao &) = delete;
