@@ -378,6 +378,10 @@ create index ix_solicitacao_lote_empresa_data on quira_mat.solicitacao_lote (cod
 create trigger tg_solicitacao_lote_versao before insert or update on quira_mat.solicitacao_lote
   for each row execute function quira.versao_registro();
 create index ix_solicitacao_lote_data on quira_mat.solicitacao_lote (data_solicitacao);
+-- The batch list's order over the batches, with what it filters them by (company and
+-- date) read from the index alone.
+create index ix_solicitacao_lote_ordem on quira_mat.solicitacao_lote (id_solicitacao_lote)
+  include (codigo_empresa, data_solicitacao);
 
 ------------------------------------------------------------------------------
 -- Purchase requests
@@ -448,12 +452,15 @@ create table quira_mat.solicitacao_compra (
 );
 alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao_compra.id_solicitacao_compra;
 -- A batch's requests in key order with what the batch list reads of them (its summary
--- and first request, from the index alone); the requests made outside batches by
--- date, so the batch list reads only the period it shows.
+-- and first request, from the index alone).
 create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote, id_solicitacao_compra)
   include (codigo_material, aprovado, ordem_compra, data_baixa, numero_processo, data_aprovacao, autorizante)
   where id_solicitacao_lote is not null;
-create index ix_solicitacao_compra_fora_lote on quira_mat.solicitacao_compra (data, codigo_empresa)
+-- The batch list's order over the requests made outside batches (number, then key),
+-- with every column it filters them by, so that it walks them in its order from the
+-- index alone.
+create index ix_solicitacao_compra_fora_lote_ordem on quira_mat.solicitacao_compra (numero_solicitacao, id_solicitacao_compra)
+  include (codigo_empresa, data, origem, aprovado, data_aprovacao, numero_processo, ordem_compra, data_baixa)
   where id_solicitacao_lote is null;
 create index ix_solicitacao_compra_empresa_data on quira_mat.solicitacao_compra (codigo_empresa, data);
 create index ix_solicitacao_compra_data on quira_mat.solicitacao_compra (data);

@@ -67,6 +67,93 @@ QString contador(Situacao s, const QString &a, const char *nome)
 {
     return QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END %2").arg(condicaoAvulsa(s, a), QLatin1String(nome));
 }
+
+// The search's period, as a condition that no index on the date serves: the next row
+// of the list is found by walking an index in the list's order, which reaches it at
+// once whatever the period; the planner would otherwise read the whole period through
+// the date's index (and sort it) at every step when the period is short.
+QString noPeriodo(const QString &data)
+{
+    return QStringLiteral("(%1 BETWEEN :data_inicial AND %2) IS TRUE").arg(data, fimDoDia(QStringLiteral(":data_final")));
+}
+
+// A batch's representative request (its first), whose situation is the batch's.
+QStringList representante(const QString &sl, const QString &colunas)
+{
+    return {QStringLiteral("  LEFT JOIN LATERAL ("),
+            QStringLiteral("        SELECT %1").arg(colunas),
+            QStringLiteral("          FROM quira_mat.solicitacao_compra r"),
+            QStringLiteral("         WHERE r.id_solicitacao_lote = %1.id_solicitacao_lote").arg(sl),
+            QStringLiteral("         ORDER BY r.id_solicitacao_compra"),
+            QStringLiteral("         LIMIT 1) rep ON true")};
+}
+
+// The list's next request made outside batches, in the list's order, below the request
+// (numero, chave), when `quando` holds: numero and key, read from an index alone.
+QStringList proximaAvulsa(const QString &quando, const QString &numero, const QString &chave)
+{
+    QStringList l{QStringLiteral("  LEFT JOIN LATERAL ("),
+                  QStringLiteral("        SELECT s.numero_solicitacao numero, s.id_solicitacao_compra chave"),
+                  QStringLiteral("          FROM quira_mat.solicitacao_compra s"),
+                  QStringLiteral("         WHERE %1 AND s.id_solicitacao_lote IS NULL").arg(quando),
+                  QStringLiteral("           AND (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)"),
+                  QStringLiteral("           AND %1").arg(noPeriodo(QStringLiteral("s.data"))),
+                  QStringLiteral("           AND s.origem IN ('C','P')")};
+    l << filtroSituacao(QStringLiteral("s"), false);
+    l << QStringLiteral("           AND (s.numero_solicitacao, s.id_solicitacao_compra) < (%1, %2)").arg(numero, chave)
+      << QStringLiteral("         ORDER BY s.numero_solicitacao DESC, s.id_solicitacao_compra DESC")
+      << QStringLiteral("         LIMIT 1) pa ON true");
+    return l;
+}
+
+// The list's next batch below the number `numero`, when `quando` holds.
+QStringList proximoLote(const QString &quando, const QString &numero)
+{
+    QStringList l{QStringLiteral("  LEFT JOIN LATERAL ("),
+                  QStringLiteral("        SELECT sl.id_solicitacao_lote chave"),
+                  QStringLiteral("          FROM quira_mat.solicitacao_lote sl")};
+    l << representante(QStringLiteral("sl"), QStringLiteral("r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo"));
+    l << QStringLiteral("         WHERE %1 AND (:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)").arg(quando)
+      << QStringLiteral("           AND %1").arg(noPeriodo(QStringLiteral("sl.data_solicitacao")));
+    l << filtroSituacao(QStringLiteral("rep"), true);
+    l << QStringLiteral("           AND sl.id_solicitacao_lote < %1").arg(numero)
+      << QStringLiteral("         ORDER BY sl.id_solicitacao_lote DESC")
+      << QStringLiteral("         LIMIT 1) pl ON true");
+    return l;
+}
+
+// The keys of the list's rows in its order (number descending; at the same number the
+// batch first, then the requests by key descending), one row per step of a recursion
+// that merges the two index orders: each step carries the next request and the next
+// batch and moves on only the one it gives out. The rows come out in their order
+// without the server sorting the period, so the first packet costs the same for a week
+// as for five years.
+QStringList chavesDaLista()
+{
+    const QString infinito = QStringLiteral("CAST('Infinity' AS numeric)");
+    QStringList l{QStringLiteral("  WITH RECURSIVE chaves(passo, numero, lote, chave, avulsa_numero, avulsa_chave, lote_chave) AS ("),
+                  QStringLiteral("SELECT 0, CAST(NULL AS numeric), CAST(NULL AS boolean), CAST(NULL AS numeric),"),
+                  QStringLiteral("       pa.numero, pa.chave, pl.chave"),
+                  QStringLiteral("  FROM (SELECT 1) inicio")};
+    l << proximaAvulsa(QStringLiteral("true"), infinito, infinito);
+    l << proximoLote(QStringLiteral("true"), infinito);
+    l << QStringLiteral("UNION ALL")
+      << QStringLiteral("SELECT c.passo + 1,")
+      << QStringLiteral("       CASE WHEN v.avulsa THEN c.avulsa_numero ELSE c.lote_chave END,")
+      << QStringLiteral("       NOT v.avulsa,")
+      << QStringLiteral("       CASE WHEN v.avulsa THEN c.avulsa_chave ELSE c.lote_chave END,")
+      << QStringLiteral("       CASE WHEN v.avulsa THEN pa.numero ELSE c.avulsa_numero END,")
+      << QStringLiteral("       CASE WHEN v.avulsa THEN pa.chave ELSE c.avulsa_chave END,")
+      << QStringLiteral("       CASE WHEN v.avulsa THEN c.lote_chave ELSE pl.chave END")
+      << QStringLiteral("  FROM chaves c")
+      << QStringLiteral(" CROSS JOIN LATERAL (SELECT c.avulsa_numero IS NOT NULL")
+      << QStringLiteral("                            AND (c.lote_chave IS NULL OR c.avulsa_numero > c.lote_chave) avulsa) v");
+    l << proximaAvulsa(QStringLiteral("v.avulsa"), QStringLiteral("c.avulsa_numero"), QStringLiteral("c.avulsa_chave"));
+    l << proximoLote(QStringLiteral("NOT v.avulsa"), QStringLiteral("c.lote_chave"));
+    l << QStringLiteral(" WHERE c.avulsa_numero IS NOT NULL OR c.lote_chave IS NOT NULL)")
+      << QStringLiteral("SELECT numero, lote, chave FROM chaves WHERE passo > 0");
+    return l;
+}
 } // namespace
 
 QStringList empresas()
@@ -81,10 +168,12 @@ QStringList empresas()
 
 QStringList lista()
 {
-    // The rows of the list in its order (column 5 descending), and for the rows read
-    // the summary of a batch's requests (counts and materials): the server sorts the
-    // period's rows as they stand and reads a batch's summary only when its row is
-    // fetched, so that the first packet does not wait for the period's summaries.
+    // The rows of the list in its order (the request number descending): their keys
+    // as chavesDaLista finds them, then for each key its row and, for a batch, the
+    // summary of its requests (counts and materials). Every step after the keys is a
+    // nested loop over them (each part reads the key of the row before it), which
+    // keeps their order: the statement needs no ORDER BY, and a row costs the same
+    // whether it is the first of the period or the last.
     QStringList l{QStringLiteral("SELECT /*PRG# 2076*/")};
     for (const char *coluna : ColunasLista) {
         const bool resumo = std::any_of(std::begin(ColunasResumo), std::end(ColunasResumo),
@@ -94,21 +183,10 @@ QStringList lista()
                       QLatin1String(coluna));
     }
     l.last().chop(1);
-    l << QStringLiteral("  FROM (")
-      << QStringLiteral("  WITH lotes AS MATERIALIZED (")
-      << QStringLiteral("SELECT sl.*, rep.aprovado, rep.ordem_compra, rep.data_baixa, rep.numero_processo,")
-      << QStringLiteral("       rep.data_aprovacao, rep.autorizante")
-      << QStringLiteral("  FROM quira_mat.solicitacao_lote sl")
-      << QStringLiteral("  LEFT JOIN LATERAL (")
-      << QStringLiteral("        SELECT r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo, r.data_aprovacao, r.autorizante")
-      << QStringLiteral("          FROM quira_mat.solicitacao_compra r")
-      << QStringLiteral("         WHERE r.id_solicitacao_lote = sl.id_solicitacao_lote")
-      << QStringLiteral("         ORDER BY r.id_solicitacao_compra")
-      << QStringLiteral("         LIMIT 1) rep ON true")
-      << QStringLiteral(" WHERE (:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)")
-      << QStringLiteral("   AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")));
-    l << filtroSituacao(QStringLiteral("rep"), true);
-    l << QStringLiteral(")");
+    l << QStringLiteral("  FROM (");
+    l << chavesDaLista();
+    l << QStringLiteral(") k")
+      << QStringLiteral(" CROSS JOIN LATERAL (");
     // Requests made outside any batch.
     l << QStringLiteral("SELECT /*PRG# 2076*/ NULL id_solicitacao_lote,")
       << QStringLiteral("       s.codigo_empresa,")
@@ -155,12 +233,7 @@ QStringList lista()
       << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = s.codigo_funcionario")
       << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = s.codigo_almoxarifado")
       << QStringLiteral("  LEFT JOIN quira_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa")
-      << QStringLiteral(" WHERE (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)")
-      << QStringLiteral("   AND s.data BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")))
-      << QStringLiteral("   AND s.id_solicitacao_lote IS NULL")
-      << QStringLiteral("   AND s.origem IN ('C','P')")
-      << QStringLiteral("/* filtro situacao */");
-    l << filtroSituacao(QStringLiteral("s"), false);
+      << QStringLiteral(" WHERE NOT k.lote AND s.id_solicitacao_compra = k.chave");
 
     l << QStringLiteral("UNION ALL");
 
@@ -207,12 +280,17 @@ QStringList lista()
       << QStringLiteral("       CASE WHEN sl.usuario_fechamento IS NOT NULL AND sl.data_fechamento IS NOT NULL")
       << QStringLiteral("            THEN 'FECHADA' ELSE 'ABERTA' END situacao_fechamento,")
       << QStringLiteral("       sl.versao_registro")
-      << QStringLiteral("  FROM lotes sl")
+      << QStringLiteral("  FROM (SELECT sl.*, rep.aprovado, rep.ordem_compra, rep.data_baixa, rep.numero_processo,")
+      << QStringLiteral("               rep.data_aprovacao, rep.autorizante")
+      << QStringLiteral("          FROM quira_mat.solicitacao_lote sl");
+    l << representante(QStringLiteral("sl"), QStringLiteral("r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo,"
+                                                          " r.data_aprovacao, r.autorizante"));
+    l << QStringLiteral("         WHERE k.lote AND sl.id_solicitacao_lote = k.chave) sl")
       << QStringLiteral("  JOIN quira_fis.empresa emp ON emp.codigo_empresa = sl.codigo_empresa")
       << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado")
       << QStringLiteral("                                      AND alm.codigo_empresa = sl.codigo_empresa")
       << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")
-      << QStringLiteral("ORDER BY 5 desc) l");
+      << QStringLiteral(") l");
     // Summary of a batch's requests (one row, zeros without requests).
     l << QStringLiteral("  LEFT JOIN LATERAL (")
       << QStringLiteral("        SELECT");
@@ -223,8 +301,7 @@ QStringList lista()
                         " ORDER BY sc.id_solicitacao_compra), ',', ''), 2000) materiais")
       << QStringLiteral("          FROM quira_mat.solicitacao_compra sc")
       << QStringLiteral("          JOIN quira_mat.material m ON m.codigo_material = sc.codigo_material")
-      << QStringLiteral("         WHERE sc.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL")
-      << QStringLiteral("ORDER BY l.numero_solicitacao desc");
+      << QStringLiteral("         WHERE sc.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL");
     return l;
 }
 
