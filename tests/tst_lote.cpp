@@ -71,6 +71,7 @@ private slots:
     void solicitacaoForaDeLoteVaiParaTelaDeEntrada();
     void exclusaoDeLote_data();
     void exclusaoDeLote();
+    void ordemEmNumerosIguais();
     void listaEmPacotes_data();
     void listaEmPacotes();
     void falhaAoLerUmPacote();
@@ -559,6 +560,29 @@ void tst_Lote::exclusaoDeLote()
              excluido ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(x.linhas().contains(linha), !excluido);
     QVERIFY(!l->MainTable->updatesPending());
+}
+
+// Rows of the same number: a batch (10) and two requests numbered 10 in other years.
+// Each is listed once, the batch first, then the requests by key descending, and the
+// rows around them keep their places.
+void tst_Lote::ordemEmNumerosIguais()
+{
+    LoteFixture x(1, QStringLiteral("ana"),
+                  QStringLiteral("insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade,"
+                                 " data, tipo, origem, aprovado, codigo_almoxarifado, codigo_funcionario,"
+                                 " ano_solicitacao, numero_solicitacao)"
+                                 " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado,"
+                                 " codigo_almoxarifado, codigo_funcionario, ano, 10"
+                                 " from quira_mat.solicitacao_compra, (values (2001), (2002)) a(ano)"
+                                 " where id_solicitacao_compra = 24"));
+    x.mostra();
+    const QStringList novas = x.f.scalar(QStringLiteral("select string_agg('S' || id_solicitacao_compra, ','"
+                                                        " order by id_solicitacao_compra desc)"
+                                                        " from quira_mat.solicitacao_compra where ano_solicitacao < 2003"))
+                                  .split(QLatin1Char(','));
+    QCOMPARE(novas.size(), 2);
+    QCOMPARE(x.linhas(), QStringList({"S33", "S29", "S26", "S25", "S24", "L15", "L10"}) + novas
+                             + QStringList({"L9", "L5", "L3", "L2", "L1"}));
 }
 
 void tst_Lote::listaEmPacotes_data()

@@ -173,7 +173,9 @@ QStringList lista()
     // summary of its requests (counts and materials). Every step after the keys is a
     // nested loop over them (each part reads the key of the row before it), which
     // keeps their order: the statement needs no ORDER BY, and a row costs the same
-    // whether it is the first of the period or the last.
+    // whether it is the first of the period or the last. The keys come from the tables;
+    // a request's row comes through v_solicitacao_compra_usuario, so a request that
+    // view does not show is not listed.
     QStringList l{QStringLiteral("SELECT /*PRG# 2076*/")};
     for (const char *coluna : ColunasLista) {
         const bool resumo = std::any_of(std::begin(ColunasResumo), std::end(ColunasResumo),
