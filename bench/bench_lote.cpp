@@ -126,7 +126,7 @@ int cursorBruto(PGconn *conn, const apoio::Comando &c, bool ateOFim)
             throw db::Error(msg);
     };
     simples("BEGIN READ ONLY ISOLATION LEVEL READ COMMITTED");
-    simples("SET LOCAL cursor_tuple_fraction = 0.01");
+    simples("SET LOCAL cursor_tuple_fraction = 0.05");
     apoio::Comando declara = c;
     declara.texto.prepend("DECLARE bench_lista NO SCROLL CURSOR FOR\n");
     declara.executa(conn, PGRES_COMMAND_OK);

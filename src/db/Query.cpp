@@ -216,11 +216,15 @@ Result Query::openCursor(Database *d)
         m_cursorTransaction = true;
     }
     try {
-        // The first packet shows at once: by default the planner plans a cursor for a tenth
-        // of its rows, and for a sorted list of thousands that means sorting them all before
-        // the first comes (300 ms for a catalogue of 53 000 materials, against 6 ms).
+        // The first packet shows at once: the planner plans a cursor for the fraction of its
+        // rows it expects to be read, and for a sorted list of thousands a large fraction
+        // means sorting them all before the first comes (160 ms at 0.2 for the whole
+        // catalogue of 100 000 materials, against 4 ms in name order), while a tiny one
+        // makes it walk the name order for a search whose matches sit together far into
+        // it ("contains ROLAMENTO": 75 ms at 0.01, against 12 ms through the name's
+        // trigrams and a sort of the matches). A twentieth serves both.
         if (m_cursorTransaction)
-            d->exec(QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.01"));
+            d->exec(QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.05"));
         d->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n").arg(m_cursorName) + m_parsedText,
                 bindParams(m_paramOrder));
         m_cursorOpen = true;
