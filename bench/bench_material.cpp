@@ -243,8 +243,8 @@ void BM_PesquisaEmPacotes(benchmark::State &state)
 
 void BM_Pendentes(benchmark::State &state, bool bruta)
 {
+    const Instrucao i = pendentes(); // the connection first: modoBaixa writes through it
     modoBaixa(int(state.range(0)));
-    const Instrucao i = pendentes();
     const apoio::Comando c = comando(i);
     int linhas = 0;
     for (auto _ : state)
