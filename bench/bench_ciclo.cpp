@@ -12,6 +12,8 @@
 
 #include "TestDatabase.h"
 
+#include "hospedeiro.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,13 +82,4 @@ BENCHMARK(BM_AbreEFechaTelaDoLote)->Arg(200)->Iterations(1)->Unit(benchmark::kMi
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return principalDeHospedeiro(argc, argv); }

@@ -12,6 +12,8 @@
 // hospedeiro_mb (resident before the library was loaded: Qt, libpq and the connection),
 // linhas (rows the list shows; 0 means the search failed).
 
+#include "hospedeiro.h"
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -132,13 +134,4 @@ BENCHMARK(BM_ListaDeUmAnoNoHospedeiro)->Iterations(1)->Unit(benchmark::kMillisec
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return principalDeHospedeiro(argc, argv); }
