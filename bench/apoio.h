@@ -126,6 +126,21 @@ struct Comando {
         return linhas;
     }
 
+    // Runs it raw; returns the first value of its first row (empty when there is none).
+    QByteArray valor(PGconn *conn) const
+    {
+        PGresult *r = PQexecParams(conn, texto.constData(), int(ponteiros.size()), tipos.data(), ponteiros.data(),
+                                   nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+            throw db::Error(msg);
+        }
+        const QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+        PQclear(r);
+        return v;
+    }
+
     // EXPLAIN (ANALYZE, BUFFERS) of it, printed under a title.
     void explica(PGconn *conn, const char *titulo) const
     {

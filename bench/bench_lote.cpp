@@ -68,6 +68,42 @@ const QStringList &sqlContagem()
     return s;
 }
 
+// The screen's search: the period's size first (SqlSolicitacaoLote::periodoExtenso), then
+// the list's statement that size chooses, as TF_SolicitacaoCompraLote::AbreLista does;
+// raw, the same two statements through libpq.
+struct Pesquisa {
+    db::Query periodo, lista;
+    apoio::Comando periodoBruto, ordenadaBruta, porPassosBruta;
+
+    Pesquisa(int dias, int pacote)
+    {
+        periodo.setSql(SqlSolicitacaoLote::periodoExtenso());
+        parametrosContagem(periodo, dias);
+        periodoBruto = apoio::Comando(periodo);
+        lista.setPacketRecords(pacote);
+        lista.setSql(SqlSolicitacaoLote::listaOrdenada());
+        parametrosLista(lista, dias);
+        ordenadaBruta = apoio::Comando(lista);
+        lista.setSql(SqlSolicitacaoLote::lista()); // the parameters stay
+        porPassosBruta = apoio::Comando(lista);
+    }
+    // Through db::Query: the list open on its first packet (every row without packets).
+    void abre()
+    {
+        periodo.close();
+        periodo.open();
+        lista.setSql(periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? SqlSolicitacaoLote::lista()
+                                                                               : SqlSolicitacaoLote::listaOrdenada());
+        lista.open();
+    }
+    // Raw: the statement the period's size chooses.
+    const apoio::Comando &bruta(PGconn *conn) const
+    {
+        return periodoBruto.valor(conn) == "t" ? porPassosBruta : ordenadaBruta;
+    }
+    const char *forma() { return lista.sql() == SqlSolicitacaoLote::lista() ? "walk" : "server's sort"; }
+};
+
 // Every value of every row read, as the raw runs read them.
 void leTudo(db::Query &q)
 {
@@ -78,22 +114,20 @@ void leTudo(db::Query &q)
 
 void BM_ListaLote(benchmark::State &state, bool bruta)
 {
-    db::Query q;
-    q.setSql(SqlSolicitacaoLote::lista());
-    parametrosLista(q, int(state.range(0)));
-    const apoio::Comando c(q);
+    Pesquisa p(int(state.range(0)), 0);
     int linhas = 0;
     for (auto _ : state) {
         if (bruta) {
-            linhas = c.executa(conexao().conn);
+            linhas = p.bruta(conexao().conn).executa(conexao().conn);
         } else {
-            q.close();
-            q.open();
-            linhas = q.recordCount();
-            leTudo(q);
+            p.abre();
+            linhas = p.lista.recordCount();
+            leTudo(p.lista);
         }
     }
     state.counters["linhas"] = linhas;
+    if (!bruta)
+        state.SetLabel(p.forma());
 }
 
 void BM_ContagemPeriodo(benchmark::State &state)
@@ -144,26 +178,23 @@ int cursorBruto(PGconn *conn, const apoio::Comando &c, bool ateOFim)
 void BM_ListaEmPacotes(benchmark::State &state, bool bruta)
 {
     const bool ateOFim = state.range(1) != 0;
-    db::Query q;
-    q.setSql(SqlSolicitacaoLote::lista());
-    q.setPacketRecords(Pacote);
-    parametrosLista(q, int(state.range(0)));
-    const apoio::Comando c(q);
+    Pesquisa p(int(state.range(0)), Pacote);
     int linhas = 0;
     for (auto _ : state) {
         if (bruta) {
-            linhas = cursorBruto(conexao().conn, c, ateOFim);
+            linhas = cursorBruto(conexao().conn, p.bruta(conexao().conn), ateOFim);
         } else {
-            q.close();
-            q.open();
+            p.abre();
             if (ateOFim)
-                q.fetchAll();
-            linhas = q.recordCount();
-            leTudo(q);
-            q.close();
+                p.lista.fetchAll();
+            linhas = p.lista.recordCount();
+            leTudo(p.lista);
+            p.lista.close();
         }
     }
     state.counters["linhas"] = linhas;
+    if (!bruta)
+        state.SetLabel(p.forma());
 }
 
 BENCHMARK(BM_ContagemPeriodo)->Arg(30)->Arg(365)->Apply([](auto *b) { apoio::porExecucao(b, 30); });
@@ -181,12 +212,10 @@ BENCHMARK_CAPTURE(BM_ListaEmPacotes, libpq, true)
 // parameter values exactly as the screen sends them.
 void explica()
 {
-    for (int dias : {30, 365}) {
-        db::Query q;
-        q.setSql(SqlSolicitacaoLote::lista());
-        parametrosLista(q, dias);
+    for (int dias : {30, 365, 1826}) {
+        Pesquisa p(dias, 0);
         const QByteArray titulo = QStringLiteral("MainTable, %1 days, company %2").arg(dias).arg(conexao().empresa).toUtf8();
-        apoio::Comando(q).explica(conexao().conn, titulo.constData());
+        p.bruta(conexao().conn).explica(conexao().conn, titulo.constData());
     }
 }
 

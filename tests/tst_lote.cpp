@@ -10,6 +10,7 @@
 #include "framework/DBGrid.h"
 #include "framework/DataSetModel.h"
 #include "purchase/SituacaoSolicitacao.h"
+#include "purchase/SqlSolicitacaoLote.h"
 
 using namespace SituacaoSolicitacao;
 
@@ -72,6 +73,10 @@ private slots:
     void exclusaoDeLote_data();
     void exclusaoDeLote();
     void ordemEmNumerosIguais();
+    void duasFormasDaLista_data();
+    void duasFormasDaLista();
+    void formaPeloPeriodo_data();
+    void formaPeloPeriodo();
     void listaEmPacotes_data();
     void listaEmPacotes();
     void falhaAoLerUmPacote();
@@ -585,6 +590,100 @@ void tst_Lote::ordemEmNumerosIguais()
                              + QStringList({"L9", "L5", "L3", "L2", "L1"}));
 }
 
+// The two statements of the list (the period sorted by the server, and the walk of the
+// list's order) give the same rows, with the same values, in the same order.
+void tst_Lote::duasFormasDaLista_data()
+{
+    QTest::addColumn<QString>("preparo");
+    QTest::addColumn<int>("baixa");
+    QTest::addColumn<double>("empresa"); // 0: every company
+    QTest::addColumn<int>("dias");       // the period: that many days up to today
+    QTest::addColumn<QString>("caixas"); // the situation switches on
+    const QString padrao = QStringLiteral("aguardando,aprovada,em_compra");
+    const QString todas = QStringLiteral("aguardando,aprovada,nao_aprovada,em_compra,comprada,incompleta");
+    const QString iguais = QStringLiteral(
+        "insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data, tipo, origem,"
+        " aprovado, codigo_almoxarifado, codigo_funcionario, ano_solicitacao, numero_solicitacao)"
+        " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado, codigo_almoxarifado,"
+        " codigo_funcionario, ano, 10 from quira_mat.solicitacao_compra, (values (2001), (2002)) a(ano)"
+        " where id_solicitacao_compra = 24");
+    QTest::newRow("default boxes") << "" << 1 << 1.0 << 30 << padrao;
+    QTest::newRow("every box, every company, a year") << "" << 1 << 0.0 << 365 << todas;
+    QTest::newRow("every box, without write-off") << "" << 0 << 1.0 << 365 << todas;
+    QTest::newRow("rejected only") << "" << 1 << 1.0 << 365 << "nao_aprovada";
+    QTest::newRow("bought only") << "" << 0 << 0.0 << 365 << "comprada";
+    QTest::newRow("incomplete batches only") << "" << 1 << 1.0 << 365 << "incompleta";
+    QTest::newRow("no box") << "" << 1 << 1.0 << 365 << "";
+    QTest::newRow("rows sharing a number") << iguais << 1 << 1.0 << 30 << padrao;
+    QTest::newRow("three packets' worth") << MaisSolicitacoes << 1 << 1.0 << 30 << todas;
+}
+
+void tst_Lote::duasFormasDaLista()
+{
+    QFETCH(QString, preparo);
+    QFETCH(int, baixa);
+    QFETCH(double, empresa);
+    QFETCH(int, dias);
+    QFETCH(QString, caixas);
+    LoteFixture x(baixa, QStringLiteral("ana"), preparo);
+    const QDate hoje = DataServidor().date();
+    const auto linhas = [&](const QStringList &sql) {
+        db::Query q;
+        q.setSql(sql);
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+        q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDateTime(hoje.addDays(-dias), QTime(0, 0)));
+        q.paramByName(QStringLiteral("data_final")).setAsDate(QDateTime(hoje, QTime(0, 0)));
+        q.paramByName(QStringLiteral("utiliza_baixa")).setAsInteger(baixa);
+        for (const char *c : {"aguardando", "aprovada", "nao_aprovada", "em_compra", "comprada", "incompleta"})
+            q.paramByName(QLatin1String(c))
+                .setAsString(caixas.split(QLatin1Char(',')).contains(QLatin1String(c)) ? QStringLiteral("S")
+                                                                                        : QStringLiteral("N"));
+        q.open();
+        QStringList l;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList valores;
+            for (int c = 0; c < q.fieldCount(); ++c)
+                valores << q.field(c).fieldName() + QLatin1Char('=') + q.field(c).asString();
+            l << valores.join(QLatin1Char('|'));
+        }
+        return l;
+    };
+    const QStringList ordenada = linhas(SqlSolicitacaoLote::listaOrdenada());
+    QCOMPARE(ordenada.isEmpty(), caixas.isEmpty());
+    QCOMPARE(linhas(SqlSolicitacaoLote::lista()), ordenada);
+}
+
+// The list's search takes the statement its period wants: the server's sort for a period
+// of up to LinhasParaOrdenar requests, the walk of the list's order past that.
+void tst_Lote::formaPeloPeriodo_data()
+{
+    QTest::addColumn<QString>("preparo");
+    QTest::addColumn<bool>("extenso");
+    QTest::newRow("the demonstration's month") << "" << false;
+    QTest::newRow("more requests than the server sorts")
+        << QStringLiteral("insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data,"
+                          " tipo, origem, aprovado, codigo_almoxarifado, codigo_funcionario)"
+                          " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado,"
+                          " codigo_almoxarifado, codigo_funcionario from quira_mat.solicitacao_compra,"
+                          " generate_series(1, %1) where id_solicitacao_compra = 24")
+               .arg(SqlSolicitacaoLote::LinhasParaOrdenar)
+        << true;
+}
+
+void tst_Lote::formaPeloPeriodo()
+{
+    QFETCH(QString, preparo);
+    QFETCH(bool, extenso);
+    LoteFixture x(1, QStringLiteral("ana"), preparo);
+    TF_SolicitacaoCompraLote *l = x.mostra();
+    QCOMPARE(l->MainTable->sql(), extenso ? SqlSolicitacaoLote::lista() : SqlSolicitacaoLote::listaOrdenada());
+    // A shorter period of the same search takes the server's sort again.
+    l->edtDataInicial->setDate(DataServidor().date().addDays(-1));
+    l->edtDataFinal->setDate(DataServidor().date().addDays(-1));
+    l->B_LocalizaClick(l->B_Localiza);
+    QCOMPARE(l->MainTable->sql(), SqlSolicitacaoLote::listaOrdenada());
+}
+
 void tst_Lote::listaEmPacotes_data()
 {
     QTest::addColumn<QString>("acao");
@@ -667,8 +766,8 @@ void tst_Lote::falhaAoLerUmPacote()
     // would meet every row at once.)
     sql << l->MainTable->sql() << QStringLiteral("offset 0) l where 1 / (l.numero_solicitacao - %1) <> 0").arg(numero);
     l->MainTable->close();
-    l->MainTable->setSql(sql);
-    l->B_LocalizaClick(l->B_Localiza);
+    l->MainTable->setSql(sql); // the search's parameters stay
+    l->MainTable->open();
     QTRY_VERIFY(!l->MainTable->canFetchMore());
     QCOMPARE(x.f.errors.size(), 1);
     x.f.errors.clear();

@@ -456,6 +456,10 @@ alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao
 create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote, id_solicitacao_compra)
   include (codigo_material, aprovado, ordem_compra, data_baixa, numero_processo, data_aprovacao, autorizante)
   where id_solicitacao_lote is not null;
+-- The requests made outside batches by date: the batch list's sorted statement reads
+-- only the period it shows, and the list counts the period's rows through it.
+create index ix_solicitacao_compra_fora_lote on quira_mat.solicitacao_compra (data, codigo_empresa)
+  where id_solicitacao_lote is null;
 -- The batch list's order over the requests made outside batches (number, then key),
 -- with every column it filters them by, so that it walks them in its order from the
 -- index alone.

@@ -154,28 +154,10 @@ QStringList chavesDaLista()
       << QStringLiteral("SELECT numero, lote, chave FROM chaves WHERE passo > 0");
     return l;
 }
-} // namespace
-
-QStringList empresas()
+// The list's row `l` (columns in the list's order), a batch's counts and materials taken
+// from its summary `resumo` (resumoDaLista).
+QStringList cabecalhoDaLista()
 {
-    return {QStringLiteral("select /*PRG# 2076*/ * from("),
-            QStringLiteral("select codigo_empresa,"),
-            QStringLiteral("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"),
-            QStringLiteral("from quira_fis.empresa"),
-            QStringLiteral("where quira.permissao_empresa(empresa.codigo_empresa) = 1"),
-            QStringLiteral(") empresas order by razao_social")};
-}
-
-QStringList lista()
-{
-    // The rows of the list in its order (the request number descending): their keys
-    // as chavesDaLista finds them, then for each key its row and, for a batch, the
-    // summary of its requests (counts and materials). Every step after the keys is a
-    // nested loop over them (each part reads the key of the row before it), which
-    // keeps their order: the statement needs no ORDER BY, and a row costs the same
-    // whether it is the first of the period or the last. The keys come from the tables;
-    // a request's row comes through v_solicitacao_compra_usuario, so a request that
-    // view does not show is not listed.
     QStringList l{QStringLiteral("SELECT /*PRG# 2076*/")};
     for (const char *coluna : ColunasLista) {
         const bool resumo = std::any_of(std::begin(ColunasResumo), std::end(ColunasResumo),
@@ -185,13 +167,15 @@ QStringList lista()
                       QLatin1String(coluna));
     }
     l.last().chop(1);
-    l << QStringLiteral("  FROM (");
-    l << chavesDaLista();
-    l << QStringLiteral(") k")
-      << QStringLiteral(" CROSS JOIN LATERAL (");
-    // Requests made outside any batch.
-    l << QStringLiteral("SELECT /*PRG# 2076*/ NULL id_solicitacao_lote,")
-      << QStringLiteral("       s.codigo_empresa,")
+    return l;
+}
+
+// The list's columns for a request made outside batches: its row `s` of the view, with
+// func, alm and emp joined (juncoesAvulsa).
+QStringList colunasAvulsa()
+{
+    QStringList l{QStringLiteral("SELECT /*PRG# 2076*/ NULL id_solicitacao_lote,")};
+    l << QStringLiteral("       s.codigo_empresa,")
       << QStringLiteral("       s.id_solicitacao_compra chave_solicitacao,")
       << QStringLiteral("       s.ano_solicitacao,")
       << QStringLiteral("       s.numero_solicitacao,")
@@ -230,18 +214,36 @@ QStringList lista()
       << QStringLiteral("       concat(s.codigo_empresa, ' - ', emp.razao_social) descricao_empresa,")
       << QStringLiteral("       s.id_solicitacao_compra,")
       << QStringLiteral("       NULL situacao_fechamento,")
-      << QStringLiteral("       s.versao_registro")
-      << QStringLiteral("  FROM quira_mat.v_solicitacao_compra_usuario s")
-      << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = s.codigo_funcionario")
-      << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = s.codigo_almoxarifado")
-      << QStringLiteral("  LEFT JOIN quira_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa")
-      << QStringLiteral(" WHERE NOT k.lote AND s.id_solicitacao_compra = k.chave");
+      << QStringLiteral("       s.versao_registro");
+    return l;
+}
 
-    l << QStringLiteral("UNION ALL");
+QStringList juncoesAvulsa()
+{
+    return {QStringLiteral("  FROM quira_mat.v_solicitacao_compra_usuario s"),
+            QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = s.codigo_funcionario"),
+            QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = s.codigo_almoxarifado"),
+            QStringLiteral("  LEFT JOIN quira_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa")};
+}
 
-    // Batches, with the summary of their requests and their representative request.
-    l << QStringLiteral("SELECT /*PRG# 2076*/ sl.id_solicitacao_lote,")
-      << QStringLiteral("       sl.codigo_empresa,")
+// The batches `onde` selects, each with its representative request's situation columns.
+QStringList loteComRepresentante(const QString &onde)
+{
+    QStringList l{QStringLiteral("SELECT sl.*, rep.aprovado, rep.ordem_compra, rep.data_baixa, rep.numero_processo,"),
+                  QStringLiteral("       rep.data_aprovacao, rep.autorizante"),
+                  QStringLiteral("  FROM quira_mat.solicitacao_lote sl")};
+    l << representante(QStringLiteral("sl"), QStringLiteral("r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo,"
+                                                          " r.data_aprovacao, r.autorizante"));
+    l << QStringLiteral(" WHERE %1").arg(onde);
+    return l;
+}
+
+// The list's columns for a batch: its row `sl` with its representative request's
+// situation columns (loteComRepresentante), with emp, alm and func joined (juncoesLote).
+QStringList colunasLote()
+{
+    QStringList l{QStringLiteral("SELECT /*PRG# 2076*/ sl.id_solicitacao_lote,")};
+    l << QStringLiteral("       sl.codigo_empresa,")
       << QStringLiteral("       sl.id_solicitacao_lote chave_solicitacao,")
       << QStringLiteral("       extract(year from sl.data_solicitacao) ano_solicitacao,")
       << QStringLiteral("       sl.id_solicitacao_lote numero_solicitacao,")
@@ -281,19 +283,25 @@ QStringList lista()
       << QStringLiteral("       NULL id_solicitacao_compra,")
       << QStringLiteral("       CASE WHEN sl.usuario_fechamento IS NOT NULL AND sl.data_fechamento IS NOT NULL")
       << QStringLiteral("            THEN 'FECHADA' ELSE 'ABERTA' END situacao_fechamento,")
-      << QStringLiteral("       sl.versao_registro")
-      << QStringLiteral("  FROM (SELECT sl.*, rep.aprovado, rep.ordem_compra, rep.data_baixa, rep.numero_processo,")
-      << QStringLiteral("               rep.data_aprovacao, rep.autorizante")
-      << QStringLiteral("          FROM quira_mat.solicitacao_lote sl");
-    l << representante(QStringLiteral("sl"), QStringLiteral("r.aprovado, r.ordem_compra, r.data_baixa, r.numero_processo,"
-                                                          " r.data_aprovacao, r.autorizante"));
-    l << QStringLiteral("         WHERE k.lote AND sl.id_solicitacao_lote = k.chave) sl")
-      << QStringLiteral("  JOIN quira_fis.empresa emp ON emp.codigo_empresa = sl.codigo_empresa")
-      << QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado")
-      << QStringLiteral("                                      AND alm.codigo_empresa = sl.codigo_empresa")
-      << QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")
-      << QStringLiteral(") l");
-    // Summary of a batch's requests (one row, zeros without requests).
+      << QStringLiteral("       sl.versao_registro");
+    return l;
+}
+
+// The joins of colunasLote over the batches `sl` read from `origem`.
+QStringList juncoesLote(const QString &origem)
+{
+    return {QStringLiteral("  FROM %1").arg(origem),
+            QStringLiteral("  JOIN quira_fis.empresa emp ON emp.codigo_empresa = sl.codigo_empresa"),
+            QStringLiteral("  LEFT JOIN quira_mat.almoxarifado alm ON alm.codigo_almoxarifado = sl.codigo_almoxarifado"),
+            QStringLiteral("                                      AND alm.codigo_empresa = sl.codigo_empresa"),
+            QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")};
+}
+
+// A batch's summary of its requests, read for the rows the list fetches (one row, zeros
+// without requests; none for a request made outside batches).
+QStringList resumoDaLista()
+{
+    QStringList l;
     l << QStringLiteral("  LEFT JOIN LATERAL (")
       << QStringLiteral("        SELECT");
     for (const QString &c : contadoresLote(QStringLiteral("sc")))
@@ -305,6 +313,97 @@ QStringList lista()
       << QStringLiteral("          JOIN quira_mat.material m ON m.codigo_material = sc.codigo_material")
       << QStringLiteral("         WHERE sc.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL");
     return l;
+}
+
+// The list's order over the columns of `linha`: the number descending; at the same
+// number the batch first, then the requests by key descending.
+QString ordemDaLista(const QString &linha)
+{
+    return QStringLiteral("ORDER BY %1numero_solicitacao DESC, %1id_solicitacao_lote DESC NULLS LAST,"
+                          " %1chave_solicitacao DESC")
+        .arg(linha);
+}
+} // namespace
+
+QStringList empresas()
+{
+    return {QStringLiteral("select /*PRG# 2076*/ * from("),
+            QStringLiteral("select codigo_empresa,"),
+            QStringLiteral("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"),
+            QStringLiteral("from quira_fis.empresa"),
+            QStringLiteral("where quira.permissao_empresa(empresa.codigo_empresa) = 1"),
+            QStringLiteral(") empresas order by razao_social")};
+}
+
+QStringList lista()
+{
+    // The rows of the list in its order: their keys as chavesDaLista finds them, then
+    // for each key its row and, for a batch, its summary. Every step after the keys is a
+    // nested loop over them (each part reads the key of the row before it), which keeps
+    // their order: the statement needs no ORDER BY, and a row costs the same whether it
+    // is the first of the period or the last. The keys come from the tables; a
+    // request's row comes through v_solicitacao_compra_usuario, so a request that view
+    // does not show is not listed.
+    QStringList l = cabecalhoDaLista();
+    l << QStringLiteral("  FROM (");
+    l << chavesDaLista();
+    l << QStringLiteral(") k")
+      << QStringLiteral(" CROSS JOIN LATERAL (");
+    l << colunasAvulsa() << juncoesAvulsa();
+    l << QStringLiteral(" WHERE NOT k.lote AND s.id_solicitacao_compra = k.chave")
+      << QStringLiteral("UNION ALL");
+    l << colunasLote()
+      << juncoesLote(QStringLiteral("(") + loteComRepresentante(QStringLiteral("k.lote AND sl.id_solicitacao_lote = k.chave"))
+                                               .join(QLatin1Char('\n'))
+                     + QStringLiteral(") sl"));
+    l << QStringLiteral(") l");
+    l << resumoDaLista();
+    return l;
+}
+
+QStringList listaOrdenada()
+{
+    // The period's batches (with their representative request) and requests made outside
+    // batches, sorted by the server; a batch's summary is read for the rows fetched.
+    QStringList l = cabecalhoDaLista();
+    l << QStringLiteral("  FROM (")
+      << QStringLiteral("  WITH lotes AS MATERIALIZED (");
+    l << loteComRepresentante(QStringLiteral("(:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)"));
+    l << QStringLiteral("   AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")));
+    l << filtroSituacao(QStringLiteral("rep"), true);
+    l << QStringLiteral(")");
+    l << colunasAvulsa() << juncoesAvulsa();
+    l << QStringLiteral(" WHERE (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)")
+      << QStringLiteral("   AND s.data BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")))
+      << QStringLiteral("   AND s.id_solicitacao_lote IS NULL")
+      << QStringLiteral("   AND s.origem IN ('C','P')");
+    l << filtroSituacao(QStringLiteral("s"), false);
+    l << QStringLiteral("UNION ALL");
+    l << colunasLote() << juncoesLote(QStringLiteral("lotes sl"));
+    l << ordemDaLista(QString()) + QStringLiteral(") l");
+    l << resumoDaLista();
+    l << ordemDaLista(QStringLiteral("l."));
+    return l;
+}
+
+QStringList periodoExtenso()
+{
+    // Each count stops one row past the limit: the answer costs at most that many index
+    // entries whatever the period.
+    const auto ate = [](const QString &de, const QString &onde) {
+        return QStringLiteral("(SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3) t)")
+            .arg(de, onde)
+            .arg(LinhasParaOrdenar + 1);
+    };
+    const QString fim = fimDoDia(QStringLiteral(":data_final"));
+    return {QStringLiteral("SELECT /*PRG# 2076*/"),
+            ate(QStringLiteral("quira_mat.solicitacao_compra s"),
+                QStringLiteral("s.id_solicitacao_lote IS NULL AND (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)"
+                               " AND s.data BETWEEN :data_inicial AND %1").arg(fim)),
+            QStringLiteral("     + ") + ate(QStringLiteral("quira_mat.solicitacao_lote sl"),
+                                            QStringLiteral("(:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)"
+                                                           " AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fim)),
+            QStringLiteral("     > %1 extenso").arg(LinhasParaOrdenar)};
 }
 
 QStringList solicitacaoRelacionada()

@@ -12,15 +12,34 @@ QStringList empresas();
 
 // MainTable of the batch list: requests made outside batches (origin "P" or "C") and
 // batches of one company (0: every company) and period, with their situation counts,
-// highest number first. Parameters: codigo_empresa, data_inicial, data_final (the whole
-// final day included), utiliza_baixa (1 in write-off mode), and the situation switches
+// highest number first (at the same number the batch, then the requests by key
+// descending). Parameters: codigo_empresa, data_inicial, data_final (the whole final
+// day included), utiliza_baixa (1 in write-off mode), and the situation switches
 // aguardando, aprovada, nao_aprovada, em_compra, comprada, incompleta ("S" or "N").
+//
+// Two statements give the same rows in the same order. listaOrdenada() has the server
+// read and sort the period: the cheapest for a period of a few thousand rows, as most
+// searches are, but its first row waits for the whole period. lista() walks the list's
+// order from its first row: its first packet costs the same for any period, while the
+// whole of a period costs it more, and more again for a short period of a large table
+// (the walk goes on past the period to find there is nothing more). periodoExtenso()
+// tells which of the two a search wants.
 //
 // A batch's summary and representative request (the first by key; the list's
 // situation filter and colour follow it) are read per batch through the index on
-// SOLICITACAO_COMPRA.ID_SOLICITACAO_LOTE, so the search costs what the period holds,
-// not what the table holds.
+// SOLICITACAO_COMPRA.ID_SOLICITACAO_LOTE.
 QStringList lista();
+QStringList listaOrdenada();
+
+// How many rows a period may hold, before the situation filter (requests made outside
+// batches and batches), for the batch list to be sorted by the server: 5 000 such rows
+// take the server about 20 ms at ERP scale before the first comes.
+constexpr int LinhasParaOrdenar = 5000;
+
+// Whether the period holds more than LinhasParaOrdenar of those rows (column extenso):
+// parameters codigo_empresa, data_inicial and data_final, as the list's. Counts through
+// the date's indexes, each count stopping one row past the limit.
+QStringList periodoExtenso();
 
 // Q_SolicitacaoRelacionada: the counters of one batch (parameters id_solicitacao_lote,
 // utiliza_baixa).

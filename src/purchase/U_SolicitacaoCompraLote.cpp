@@ -115,7 +115,7 @@ void TF_SolicitacaoCompraLote::criaConsultas()
     DBComboBoxEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBComboBoxEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
 
-    MainTable->setSql(SqlSolicitacaoLote::lista());
+    MainTable->setSql(SqlSolicitacaoLote::listaOrdenada());
     // The list shows from its first packet whatever the period; the grid reads the rest
     // on (DataSetModel::setReadAhead).
     MainTable->setPacketRecords(PacoteLista);
@@ -286,6 +286,18 @@ void TF_SolicitacaoCompraLote::B_LocalizaClick(QObject *Sender)
     for (const auto &c : chaves)
         MainTable->paramByName(QLatin1String(c.first))
             .setAsString(c.second->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    AbreLista();
+}
+
+void TF_SolicitacaoCompraLote::AbreLista()
+{
+    db::Query periodo;
+    periodo.setSql(SqlSolicitacaoLote::periodoExtenso());
+    for (const char *nome : {"codigo_empresa", "data_inicial", "data_final"})
+        periodo.paramByName(QLatin1String(nome)) = MainTable->paramByName(QLatin1String(nome));
+    periodo.open();
+    MainTable->setSql(periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? SqlSolicitacaoLote::lista()
+                                                                                 : SqlSolicitacaoLote::listaOrdenada());
     MainTable->open();
 }
 
@@ -294,7 +306,7 @@ void TF_SolicitacaoCompraLote::DBComboBoxEmpresaCloseUp(QObject *)
     // Only the company changes: the rest stays as the last search set it.
     MainTable->close();
     DefineEmpresaDaPesquisa();
-    MainTable->open();
+    AbreLista();
 }
 
 QVariant TF_SolicitacaoCompraLote::EmpresaEscolhida() const

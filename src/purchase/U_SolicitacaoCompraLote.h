@@ -95,6 +95,8 @@ private:
     QVariant EmpresaEscolhida() const;
     // The search's company parameter from it.
     void DefineEmpresaDaPesquisa();
+    // Opens the list with the statement its period wants (SqlSolicitacaoLote::periodoExtenso).
+    void AbreLista();
     // An empty date editor gets the server's date.
     static void PreencheDataVazia(DBDateEdit *editor);
     // The current row is a batch (origin "L").
