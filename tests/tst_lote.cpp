@@ -677,11 +677,17 @@ void tst_Lote::formaPeloPeriodo()
     LoteFixture x(1, QStringLiteral("ana"), preparo);
     TF_SolicitacaoCompraLote *l = x.mostra();
     QCOMPARE(l->MainTable->sql(), extenso ? SqlSolicitacaoLote::lista() : SqlSolicitacaoLote::listaOrdenada());
-    // A shorter period of the same search takes the server's sort again.
+    // A shorter period of the same search takes the server's sort again, in place: what
+    // a filter wrapped around the statement stays.
+    const QStringList antes{QStringLiteral("SELECT * FROM (")};
+    const QStringList depois{QStringLiteral(") T"), QStringLiteral("WHERE T.numero_solicitacao > 0")};
+    l->MainTable->close();
+    l->MainTable->setSql(antes + l->MainTable->sql() + depois);
     l->edtDataInicial->setDate(DataServidor().date().addDays(-1));
     l->edtDataFinal->setDate(DataServidor().date().addDays(-1));
     l->B_LocalizaClick(l->B_Localiza);
-    QCOMPARE(l->MainTable->sql(), SqlSolicitacaoLote::listaOrdenada());
+    QCOMPARE(l->MainTable->sql(), antes + SqlSolicitacaoLote::listaOrdenada() + depois);
+    QVERIFY(l->MainTable->active());
 }
 
 void tst_Lote::listaEmPacotes_data()

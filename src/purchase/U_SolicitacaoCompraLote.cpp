@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace SituacaoSolicitacao;
@@ -296,8 +297,21 @@ void TF_SolicitacaoCompraLote::AbreLista()
     for (const char *nome : {"codigo_empresa", "data_inicial", "data_final"})
         periodo.paramByName(QLatin1String(nome)) = MainTable->paramByName(QLatin1String(nome));
     periodo.open();
-    MainTable->setSql(periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? SqlSolicitacaoLote::lista()
-                                                                                 : SqlSolicitacaoLote::listaOrdenada());
+    const QStringList escolhida = periodo.fieldByName(QStringLiteral("extenso")).asBoolean()
+                                      ? SqlSolicitacaoLote::lista()
+                                      : SqlSolicitacaoLote::listaOrdenada();
+    // The list's statement is swapped where it stands: a filter wraps it in its criteria,
+    // which a new search keeps.
+    QStringList sql = MainTable->sql();
+    for (const QStringList &anterior : {SqlSolicitacaoLote::lista(), SqlSolicitacaoLote::listaOrdenada()}) {
+        const auto onde = std::search(sql.cbegin(), sql.cend(), anterior.cbegin(), anterior.cend());
+        if (onde != sql.cend()) {
+            const int i = int(onde - sql.cbegin());
+            sql = sql.mid(0, i) + escolhida + sql.mid(i + anterior.size());
+            break;
+        }
+    }
+    MainTable->setSql(sql);
     MainTable->open();
 }
 
