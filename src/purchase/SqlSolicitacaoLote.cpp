@@ -218,6 +218,7 @@ QStringList colunasAvulsa()
     return l;
 }
 
+// The joins of colunasAvulsa over the view's requests `s`.
 QStringList juncoesAvulsa()
 {
     return {QStringLiteral("  FROM quira_mat.v_solicitacao_compra_usuario s"),
