@@ -106,8 +106,8 @@ struct Comando {
             ponteiros.push_back(v.isNull() ? nullptr : v.constData());
     }
 
-    // Runs it raw and reads every value; returns the number of rows.
-    int executa(PGconn *conn, ExecStatusType esperado = PGRES_TUPLES_OK) const
+    // Runs it raw; throws db::Error unless its status is `esperado`. The caller clears the result.
+    PGresult *resultado(PGconn *conn, ExecStatusType esperado = PGRES_TUPLES_OK) const
     {
         PGresult *r = PQexecParams(conn, texto.constData(), int(ponteiros.size()), tipos.data(), ponteiros.data(),
                                    nullptr, nullptr, 0);
@@ -116,6 +116,13 @@ struct Comando {
             PQclear(r);
             throw db::Error(msg);
         }
+        return r;
+    }
+
+    // Runs it raw and reads every value; returns the number of rows.
+    int executa(PGconn *conn, ExecStatusType esperado = PGRES_TUPLES_OK) const
+    {
+        PGresult *r = resultado(conn, esperado);
         const int linhas = PQntuples(r), colunas = PQnfields(r);
         std::size_t soma = 0;
         for (int i = 0; i < linhas; ++i)
@@ -129,13 +136,7 @@ struct Comando {
     // Runs it raw; returns the first value of its first row (empty when there is none).
     QByteArray valor(PGconn *conn) const
     {
-        PGresult *r = PQexecParams(conn, texto.constData(), int(ponteiros.size()), tipos.data(), ponteiros.data(),
-                                   nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-            const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
-            PQclear(r);
-            throw db::Error(msg);
-        }
+        PGresult *r = resultado(conn);
         const QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
         PQclear(r);
         return v;

@@ -20,14 +20,25 @@ const QColor Roxo(128, 0, 128), Verde(0, 128, 0), Vermelho(255, 0, 0), Azul(0, 0
 
 QString coluna(const char *nome) { return QStringLiteral("cxGridPrincipalDBBandedTableView1") + QLatin1String(nome); }
 
-// 450 more requests of company 1 awaiting approval, made outside batches (request 24
-// copied): with the default boxes the list holds 462 rows, more than two packets.
-const QString MaisSolicitacoes = QStringLiteral(
-    "insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data, tipo, origem,"
-    " aprovado, codigo_almoxarifado, codigo_funcionario)"
-    " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado, codigo_almoxarifado,"
-    " codigo_funcionario from quira_mat.solicitacao_compra, generate_series(1, 450)"
-    " where id_solicitacao_compra = 24");
+// Copies of request 24 (company 1, awaiting approval, made outside batches, dated in the
+// default period), one per row of `linhas`; `ano` and `numero` give their year and number
+// (empty: numbered as any new request).
+QString copiasDa24(const QString &linhas, const QString &ano = {}, const QString &numero = {})
+{
+    const QString extras = ano.isEmpty() ? QString() : QStringLiteral(", ano_solicitacao, numero_solicitacao");
+    return QStringLiteral("insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data,"
+                          " tipo, origem, aprovado, codigo_almoxarifado, codigo_funcionario%1)"
+                          " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado,"
+                          " codigo_almoxarifado, codigo_funcionario%2 from quira_mat.solicitacao_compra, %3"
+                          " where id_solicitacao_compra = 24")
+        .arg(extras, ano.isEmpty() ? QString() : QStringLiteral(", %1, %2").arg(ano, numero), linhas);
+}
+
+// 450 more requests: with the default boxes the list holds 462 rows, more than two packets.
+const QString MaisSolicitacoes = copiasDa24(QStringLiteral("generate_series(1, 450)"));
+// Two requests numbered 10 in other years, beside batch 10.
+const QString NumerosIguais = copiasDa24(QStringLiteral("(values (2001), (2002)) a(ano)"), QStringLiteral("ano"),
+                                         QStringLiteral("10"));
 constexpr int LinhasLongas = 462, Pacote = 200;
 
 // The module's cursors on the connection it shares with the host.
@@ -572,14 +583,7 @@ void tst_Lote::exclusaoDeLote()
 // rows around them keep their places.
 void tst_Lote::ordemEmNumerosIguais()
 {
-    LoteFixture x(1, QStringLiteral("ana"),
-                  QStringLiteral("insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade,"
-                                 " data, tipo, origem, aprovado, codigo_almoxarifado, codigo_funcionario,"
-                                 " ano_solicitacao, numero_solicitacao)"
-                                 " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado,"
-                                 " codigo_almoxarifado, codigo_funcionario, ano, 10"
-                                 " from quira_mat.solicitacao_compra, (values (2001), (2002)) a(ano)"
-                                 " where id_solicitacao_compra = 24"));
+    LoteFixture x(1, QStringLiteral("ana"), NumerosIguais);
     x.mostra();
     const QStringList novas = x.f.scalar(QStringLiteral("select string_agg('S' || id_solicitacao_compra, ','"
                                                         " order by id_solicitacao_compra desc)"
@@ -601,12 +605,6 @@ void tst_Lote::duasFormasDaLista_data()
     QTest::addColumn<QString>("caixas"); // the situation switches on
     const QString padrao = QStringLiteral("aguardando,aprovada,em_compra");
     const QString todas = QStringLiteral("aguardando,aprovada,nao_aprovada,em_compra,comprada,incompleta");
-    const QString iguais = QStringLiteral(
-        "insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data, tipo, origem,"
-        " aprovado, codigo_almoxarifado, codigo_funcionario, ano_solicitacao, numero_solicitacao)"
-        " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado, codigo_almoxarifado,"
-        " codigo_funcionario, ano, 10 from quira_mat.solicitacao_compra, (values (2001), (2002)) a(ano)"
-        " where id_solicitacao_compra = 24");
     QTest::newRow("default boxes") << "" << 1 << 1.0 << 30 << padrao;
     QTest::newRow("every box, every company, a year") << "" << 1 << 0.0 << 365 << todas;
     QTest::newRow("every box, without write-off") << "" << 0 << 1.0 << 365 << todas;
@@ -614,7 +612,7 @@ void tst_Lote::duasFormasDaLista_data()
     QTest::newRow("bought only") << "" << 0 << 0.0 << 365 << "comprada";
     QTest::newRow("incomplete batches only") << "" << 1 << 1.0 << 365 << "incompleta";
     QTest::newRow("no box") << "" << 1 << 1.0 << 365 << "";
-    QTest::newRow("rows sharing a number") << iguais << 1 << 1.0 << 30 << padrao;
+    QTest::newRow("rows sharing a number") << NumerosIguais << 1 << 1.0 << 30 << padrao;
     QTest::newRow("three packets' worth") << MaisSolicitacoes << 1 << 1.0 << 30 << todas;
 }
 
@@ -661,13 +659,7 @@ void tst_Lote::formaPeloPeriodo_data()
     QTest::addColumn<bool>("extenso");
     QTest::newRow("the demonstration's month") << "" << false;
     QTest::newRow("more requests than the server sorts")
-        << QStringLiteral("insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data,"
-                          " tipo, origem, aprovado, codigo_almoxarifado, codigo_funcionario)"
-                          " select codigo_empresa, codigo_material, quantidade, data, tipo, origem, aprovado,"
-                          " codigo_almoxarifado, codigo_funcionario from quira_mat.solicitacao_compra,"
-                          " generate_series(1, %1) where id_solicitacao_compra = 24")
-               .arg(SqlSolicitacaoLote::LinhasParaOrdenar)
-        << true;
+        << copiasDa24(QStringLiteral("generate_series(1, %1)").arg(SqlSolicitacaoLote::LinhasParaOrdenar)) << true;
 }
 
 void tst_Lote::formaPeloPeriodo()

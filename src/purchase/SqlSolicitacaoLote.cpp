@@ -20,6 +20,12 @@ QString fimDoDia(const QString &parametro)
         .arg(parametro);
 }
 
+// The date `data` within the search's period, the whole final day included.
+QString periodo(const QString &data)
+{
+    return QStringLiteral("%1 BETWEEN :data_inicial AND %2").arg(data, fimDoDia(QStringLiteral(":data_final")));
+}
+
 QString descTipo(const QString &a)
 {
     return QStringLiteral("       CASE %1.tipo WHEN 1 THEN 'Estoque' WHEN 2 THEN 'Aplicação Direta' END desc_tipo,").arg(a);
@@ -74,7 +80,7 @@ QString contador(Situacao s, const QString &a, const char *nome)
 // the date's index (and sort it) at every step when the period is short.
 QString noPeriodo(const QString &data)
 {
-    return QStringLiteral("(%1 BETWEEN :data_inicial AND %2) IS TRUE").arg(data, fimDoDia(QStringLiteral(":data_final")));
+    return QStringLiteral("(%1) IS TRUE").arg(periodo(data));
 }
 
 // A batch's representative request (its first), whose situation is the batch's.
@@ -370,12 +376,12 @@ QStringList listaOrdenada()
     l << QStringLiteral("  FROM (")
       << QStringLiteral("  WITH lotes AS MATERIALIZED (");
     l << loteComRepresentante(QStringLiteral("(:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)"));
-    l << QStringLiteral("   AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")));
+    l << QStringLiteral("   AND ") + periodo(QStringLiteral("sl.data_solicitacao"));
     l << filtroSituacao(QStringLiteral("rep"), true);
     l << QStringLiteral(")");
     l << colunasAvulsa() << juncoesAvulsa();
     l << QStringLiteral(" WHERE (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)")
-      << QStringLiteral("   AND s.data BETWEEN :data_inicial AND %1").arg(fimDoDia(QStringLiteral(":data_final")))
+      << QStringLiteral("   AND ") + periodo(QStringLiteral("s.data"))
       << QStringLiteral("   AND s.id_solicitacao_lote IS NULL")
       << QStringLiteral("   AND s.origem IN ('C','P')");
     l << filtroSituacao(QStringLiteral("s"), false);
@@ -396,14 +402,13 @@ QStringList periodoExtenso()
             .arg(de, onde)
             .arg(LinhasParaOrdenar + 1);
     };
-    const QString fim = fimDoDia(QStringLiteral(":data_final"));
     return {QStringLiteral("SELECT /*PRG# 2076*/"),
             ate(QStringLiteral("quira_mat.solicitacao_compra s"),
                 QStringLiteral("s.id_solicitacao_lote IS NULL AND (:codigo_empresa = 0 OR s.codigo_empresa = :codigo_empresa)"
-                               " AND s.data BETWEEN :data_inicial AND %1").arg(fim)),
+                               " AND ") + periodo(QStringLiteral("s.data"))),
             QStringLiteral("     + ") + ate(QStringLiteral("quira_mat.solicitacao_lote sl"),
                                             QStringLiteral("(:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)"
-                                                           " AND sl.data_solicitacao BETWEEN :data_inicial AND %1").arg(fim)),
+                                                           " AND ") + periodo(QStringLiteral("sl.data_solicitacao"))),
             QStringLiteral("     > %1 extenso").arg(LinhasParaOrdenar)};
 }
 

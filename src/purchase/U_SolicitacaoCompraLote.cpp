@@ -297,17 +297,16 @@ void TF_SolicitacaoCompraLote::AbreLista()
     for (const char *nome : {"codigo_empresa", "data_inicial", "data_final"})
         periodo.paramByName(QLatin1String(nome)) = MainTable->paramByName(QLatin1String(nome));
     periodo.open();
-    const QStringList escolhida = periodo.fieldByName(QStringLiteral("extenso")).asBoolean()
-                                      ? SqlSolicitacaoLote::lista()
-                                      : SqlSolicitacaoLote::listaOrdenada();
-    // The list's statement is swapped where it stands: a filter wraps it in its criteria,
-    // which a new search keeps.
+    // Both statements are built once; the list's is swapped where it stands: a filter
+    // wraps it in its criteria, which a new search keeps.
+    static const QStringList porPassos = SqlSolicitacaoLote::lista(), ordenada = SqlSolicitacaoLote::listaOrdenada();
+    const QStringList &escolhida = periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? porPassos : ordenada;
     QStringList sql = MainTable->sql();
-    for (const QStringList &anterior : {SqlSolicitacaoLote::lista(), SqlSolicitacaoLote::listaOrdenada()}) {
-        const auto onde = std::search(sql.cbegin(), sql.cend(), anterior.cbegin(), anterior.cend());
+    for (const QStringList *anterior : {&porPassos, &ordenada}) {
+        const auto onde = std::search(sql.cbegin(), sql.cend(), anterior->cbegin(), anterior->cend());
         if (onde != sql.cend()) {
             const int i = int(onde - sql.cbegin());
-            sql = sql.mid(0, i) + escolhida + sql.mid(i + anterior.size());
+            sql = sql.mid(0, i) + escolhida + sql.mid(i + anterior->size());
             break;
         }
     }
