@@ -72,6 +72,8 @@ const QStringList &sqlContagem()
 // the list's statement that size chooses, as TF_SolicitacaoCompraLote::AbreLista does;
 // raw, the same two statements through libpq.
 struct Pesquisa {
+    // The two statements, built once as the screen builds them.
+    const QStringList ordenada = SqlSolicitacaoLote::listaOrdenada(), porPassos = SqlSolicitacaoLote::lista();
     db::Query periodo, lista;
     apoio::Comando periodoBruto, ordenadaBruta, porPassosBruta;
 
@@ -81,10 +83,10 @@ struct Pesquisa {
         parametrosContagem(periodo, dias);
         periodoBruto = apoio::Comando(periodo);
         lista.setPacketRecords(pacote);
-        lista.setSql(SqlSolicitacaoLote::listaOrdenada());
+        lista.setSql(ordenada);
         parametrosLista(lista, dias);
         ordenadaBruta = apoio::Comando(lista);
-        lista.setSql(SqlSolicitacaoLote::lista()); // the parameters stay
+        lista.setSql(porPassos); // the parameters stay
         porPassosBruta = apoio::Comando(lista);
     }
     // Through db::Query: the list open on its first packet (every row without packets).
@@ -92,8 +94,7 @@ struct Pesquisa {
     {
         periodo.close();
         periodo.open();
-        lista.setSql(periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? SqlSolicitacaoLote::lista()
-                                                                               : SqlSolicitacaoLote::listaOrdenada());
+        lista.setSql(periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? porPassos : ordenada);
         lista.open();
     }
     // Raw: the statement the period's size chooses.
@@ -101,7 +102,7 @@ struct Pesquisa {
     {
         return periodoBruto.valor(conn) == "t" ? porPassosBruta : ordenadaBruta;
     }
-    const char *forma() { return lista.sql() == SqlSolicitacaoLote::lista() ? "walk" : "server's sort"; }
+    const char *forma() const { return lista.sql() == porPassos ? "walk" : "server's sort"; }
 };
 
 // Every value of every row read, as the raw runs read them.
