@@ -7,6 +7,7 @@
 #include "db/Values.h"
 
 #include <QtTest>
+#include <ctime>
 
 class tst_Query : public QObject {
     Q_OBJECT
@@ -28,6 +29,8 @@ private slots:
     void textForms();
     void valuesAsRead_data();
     void valuesAsRead();
+    void timestampsInTheSystemZone_data();
+    void timestampsInTheSystemZone();
 };
 
 void tst_Query::namedParameters_data()
@@ -367,6 +370,10 @@ void tst_Query::valuesAsRead_data()
     row("numeric 15 digits", "99999999999999.99::numeric", "double 99999999999999.984", "100000000000000");
     row("numeric beyond a double", "12345678901234567890123::numeric", "double 1.2345678901234568e+22",
         "12345678901234567741440");
+    row("numeric 15 significant digits", "-123456789.012345::numeric", "double -123456789.012345", "-123456789,012345");
+    row("numeric 15 decimals", "0.123456789012345::numeric", "double 0.123456789012345", "0,123456789012345");
+    row("numeric 16 digits", "1234567890.123456::numeric", "double 1234567890.123456", "1234567890,12346");
+    row("numeric trailing zeros", "2.5000::numeric(12,4)", "double 2.5", "2,5");
     row("numeric null", "null::numeric", "null", "");
     row("smallint", "(-32768)::int2", "int -32768", "-32768");
     row("integer max", "2147483647::int4", "int 2147483647", "2147483647");
@@ -374,6 +381,9 @@ void tst_Query::valuesAsRead_data()
     row("bigint", "9007199254740993::int8", "double 9007199254740992", "9007199254740992");
     row("double precision", "1.5::float8", "double 1.5", "1,5");
     row("real", "0.25::float4", "double 0.25", "0,25");
+    row("double precision tenth", "0.1::float8", "double 0.10000000000000001", "0,1");
+    row("double precision exponent", "1.5e-7::float8", "double 1.4999999999999999e-07", "0,00000015");
+    row("double precision negative zero", "'-0'::float8", "double 0", "0");
     row("boolean true", "true", "bool true", "True");
     row("boolean false", "false", "bool false", "False");
     row("boolean null", "null::boolean", "null", "");
@@ -425,6 +435,53 @@ void tst_Query::valuesAsRead()
     q.last();
     QTEST(portrait(q.fieldByName(QStringLiteral("V")).value()), "value");
     QTEST(portrait(q.valueAt(150, 0)), "value");
+}
+
+// A timestamp reads as the wall-clock time of the system's zone: the same date, time,
+// instant and offset as the local date-time built from them, in a zone with summer time
+// (as a POSIX rule, so that no zone database is needed), its last hour included.
+void tst_Query::timestampsInTheSystemZone_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QDateTime>("wallClock");
+    auto row = [](const char *name, const char *expr, QDate d, QTime t) {
+        QTest::newRow(name) << QString::fromLatin1(expr) << QDateTime(d, t, Qt::UTC);
+    };
+    row("summer", "'2018-01-10 12:00:00'::timestamp", QDate(2018, 1, 10), QTime(12, 0));
+    row("winter", "'2018-07-10 12:00:00.250'::timestamp", QDate(2018, 7, 10), QTime(12, 0, 0, 250));
+    row("hour repeated at the end of summer", "'2018-02-17 23:30:00'::timestamp", QDate(2018, 2, 17), QTime(23, 30));
+    row("midnight", "'2018-01-10 00:00:00'::timestamp", QDate(2018, 1, 10), QTime(0, 0));
+    row("date", "'2018-07-10'::date", QDate(2018, 7, 10), QTime(0, 0));
+}
+
+void tst_Query::timestampsInTheSystemZone()
+{
+    QFETCH(QString, expression);
+    QFETCH(QDateTime, wallClock);
+    const bool tinhaFuso = qEnvironmentVariableIsSet("TZ");
+    const QByteArray fuso = qgetenv("TZ");
+    qputenv("TZ", "BRT3BRST,M10.3.0/0,M2.3.0/0");
+    tzset();
+    const auto restaura = qScopeGuard([&] {
+        if (tinhaFuso)
+            qputenv("TZ", fuso);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    ModuleFixture f;
+    db::Query q;
+    q.setSql(QStringLiteral("select ") + expression + QStringLiteral(" v from generate_series(1, 2)"));
+    q.open();
+    const QDateTime local(wallClock.date(), wallClock.time());
+    for (int linha = 0; linha < 2; ++linha) { // the second row of a day comes from what the first read
+        const QDateTime lido = q.valueAt(linha, 0).toDateTime();
+        QCOMPARE(lido.date(), wallClock.date());
+        QCOMPARE(lido.time(), wallClock.time());
+        QCOMPARE(lido, local);
+        QCOMPARE(lido.offsetFromUtc(), local.offsetFromUtc());
+    }
+    QVERIFY(local.offsetFromUtc() == -2 * 3600 || local.offsetFromUtc() == -3 * 3600);
 }
 
 QTEST_MAIN(tst_Query)

@@ -115,6 +115,7 @@ void Query::open()
     m_fields.clear();
     m_fieldIndex.clear();
     m_midnights.clear();
+    m_zone = QTimeZone::systemTimeZone();
     m_results.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -173,19 +174,18 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     const char *s = PQgetvalue(res, row.index, col);
     const int len = PQgetlength(res, row.index, col);
     // A day's midnight ("yyyy-MM-dd", or followed by " 00:00:00") is read once per
-    // opening: building a local date-time asks the C library for the zone's offset, and a
-    // list repeats the same days row after row.
+    // opening: a list repeats the same days row after row.
     if ((t == FieldType::Date || t == FieldType::DateTime)
         && (len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0))) {
         const QByteArray dia = QByteArray::fromRawData(s, 10);
         const auto achado = m_midnights.constFind(dia);
         if (achado != m_midnights.constEnd())
             return *achado;
-        const QVariant v = parseServerValue(t, s, len);
+        const QVariant v = parseServerValue(t, s, len, m_zone);
         m_midnights.insert(QByteArray(s, 10), v);
         return v;
     }
-    return parseServerValue(t, s, len);
+    return parseServerValue(t, s, len, m_zone);
 }
 
 void Query::materialize(Row &row) const

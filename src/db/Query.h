@@ -8,6 +8,7 @@ namespace db { class UpdateSql; }
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimeZone>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -316,6 +317,7 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex; // lower-case field name: index
     mutable QHash<QByteArray, QVariant> m_midnights; // the days read, by their text
+    QTimeZone m_zone;                 // the system's, which the server's timestamps are read in
     std::vector<Result> m_results;    // the opening's results (one per packet read)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
