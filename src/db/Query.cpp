@@ -8,6 +8,7 @@
 #include "Values.h"
 
 #include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -48,9 +49,29 @@ void Query::addSql(const QString &line)
     reparse();
 }
 
+// The module's statements are a fixed set opened again and again: a text is parsed once
+// per process. Bounded, for statements that carry their values in the text.
+static ParsedSql parsedStatement(const QString &sql)
+{
+    static QMutex lock;
+    static QHash<QString, ParsedSql> parsed;
+    {
+        const QMutexLocker locked(&lock);
+        const auto found = parsed.constFind(sql);
+        if (found != parsed.constEnd())
+            return *found;
+    }
+    ParsedSql p = parseNamedParameters(sql);
+    const QMutexLocker locked(&lock);
+    if (parsed.size() >= 512)
+        parsed.clear();
+    parsed.insert(sql, p);
+    return p;
+}
+
 void Query::reparse()
 {
-    const ParsedSql p = parseNamedParameters(sqlText());
+    const ParsedSql p = parsedStatement(sqlText());
     m_parsedText = p.text;
     m_paramOrder = p.names;
     QList<Param> next;
