@@ -190,11 +190,17 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("                                                           AND date_trunc('month', k.data_solicitacao) - interval '1 second') trimestre"),
         QStringLiteral("           FROM quira_mat.movimento_estoque me"),
         QStringLiteral("          WHERE me.codigo_material = k.codigo_material"),
+        // The company and the period as one range of (company, date): the company's
+        // index on the material reads the range alone and from the index, where the
+        // planner, costing both the same, took the material's index and the table rows
+        // behind it to check the company (0.5 ms a key against 0.1 ms).
         QStringLiteral("            AND me.codigo_empresa = a.codigo_empresa"),
         QStringLiteral("            AND me.tipo_movimento = 'S'"),
-        QStringLiteral("            AND me.data >= least(date_trunc('month', localtimestamp(0)) - interval '1 month',"),
-        QStringLiteral("                                 date_trunc('month', k.data_solicitacao) - interval '3 months')"),
-        QStringLiteral("            AND me.data <= greatest(localtimestamp(0), date_trunc('month', k.data_solicitacao) - interval '1 second')) s ON true"),
+        QStringLiteral("            AND (me.codigo_empresa, me.data) >= (a.codigo_empresa,"),
+        QStringLiteral("                                                least(date_trunc('month', localtimestamp(0)) - interval '1 month',"),
+        QStringLiteral("                                                      date_trunc('month', k.data_solicitacao) - interval '3 months'))"),
+        QStringLiteral("            AND (me.codigo_empresa, me.data) <= (a.codigo_empresa,"),
+        QStringLiteral("                                                greatest(localtimestamp(0), date_trunc('month', k.data_solicitacao) - interval '1 second'))) s ON true"),
         QStringLiteral("    LEFT JOIN c_oc_pendente oc ON oc.codigo_empresa = k.codigo_empresa AND oc.codigo_material = k.codigo_material"),
         // Every request, with or without an active stock record in its warehouse; the
         // figures are rounded, never cast to a narrower number. A request's pending
