@@ -209,14 +209,17 @@ BENCHMARK_CAPTURE(BM_ListaEmPacotes, libpq, true)
     ->Args({30, 0})->Args({365, 0})->Args({1826, 0})->Args({365, 1})
     ->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 
-// EXPLAIN (ANALYZE, BUFFERS) of the list's search, with the statement and the
-// parameter values exactly as the screen sends them.
+// EXPLAIN (ANALYZE, BUFFERS) of the list's two statements, with the parameter values
+// exactly as the screen sends them.
 void explica()
 {
     for (int dias : {30, 365, 1826}) {
         Pesquisa p(dias, 0);
-        const QByteArray titulo = QStringLiteral("MainTable, %1 days, company %2").arg(dias).arg(conexao().empresa).toUtf8();
-        p.bruta(conexao().conn).explica(conexao().conn, titulo.constData());
+        for (const auto &[forma, comando] : {std::pair{"server's sort", &p.ordenadaBruta}, {"walk", &p.porPassosBruta}}) {
+            const QByteArray titulo =
+                QStringLiteral("MainTable, %1 days, company %2, %3").arg(dias).arg(conexao().empresa).arg(QLatin1String(forma)).toUtf8();
+            comando->explica(conexao().conn, titulo.constData());
+        }
     }
 }
 
