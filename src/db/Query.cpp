@@ -136,7 +136,7 @@ void Query::open()
     m_fields.clear();
     m_fieldIndex.clear();
     m_midnights.clear();
-    m_zone = QTimeZone::systemTimeZone();
+    m_zone = QTimeZone(); // taken again at the opening's first date (zone())
     m_results.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -194,19 +194,29 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     const FieldType t = m_fields[size_t(col)]->dataType();
     const char *s = PQgetvalue(res, row.index, col);
     const int len = PQgetlength(res, row.index, col);
+    if (t != FieldType::Date && t != FieldType::DateTime)
+        return parseServerValue(t, s, len, m_zone);
     // A day's midnight ("yyyy-MM-dd", or followed by " 00:00:00") is read once per
     // opening: a list repeats the same days row after row.
-    if ((t == FieldType::Date || t == FieldType::DateTime)
-        && (len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0))) {
+    if (len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0)) {
         const QByteArray dia = QByteArray::fromRawData(s, 10);
         const auto achado = m_midnights.constFind(dia);
         if (achado != m_midnights.constEnd())
             return *achado;
-        const QVariant v = parseServerValue(t, s, len, m_zone);
+        const QVariant v = parseServerValue(t, s, len, zone());
         m_midnights.insert(QByteArray(s, 10), v);
         return v;
     }
-    return parseServerValue(t, s, len, m_zone);
+    return parseServerValue(t, s, len, zone());
+}
+
+const QTimeZone &Query::zone() const
+{
+    // Reading the system's zone looks at its settings (a file on Linux): once per opening,
+    // and only by an opening that reads a date.
+    if (!m_zone.isValid())
+        m_zone = QTimeZone::systemTimeZone();
+    return m_zone;
 }
 
 void Query::materialize(Row &row) const

@@ -301,6 +301,8 @@ private:
     void readRows(Result &&r);
     // The value of a column of a row as read (original) or as changed since.
     QVariant stored(const Row &row, int col, bool original = false) const;
+    // The zone the server's timestamps are read in: the system's, taken at the opening's first date.
+    const QTimeZone &zone() const;
     // Fills the row's values from the result it was read into.
     void materialize(Row &row) const;
     Result openCursor(Database *d);
@@ -317,7 +319,7 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex; // lower-case field name: index
     mutable QHash<QByteArray, QVariant> m_midnights; // the days read, by their text
-    QTimeZone m_zone;                 // the system's, which the server's timestamps are read in
+    mutable QTimeZone m_zone;         // the system's, which the server's timestamps are read in (zone())
     std::vector<Result> m_results;    // the opening's results (one per packet read)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;

@@ -54,7 +54,7 @@ std::vector<std::pair<int, QVariant>> Query::returnedValues(const Result &result
             if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
                 QVariant v;
                 if (!PQgetisnull(res, 0, c))
-                    v = parseServerValue(f->dataType(), PQgetvalue(res, 0, c), PQgetlength(res, 0, c), m_zone);
+                    v = parseServerValue(f->dataType(), PQgetvalue(res, 0, c), PQgetlength(res, 0, c), zone());
                 out.emplace_back(f->index(), v);
             }
     }

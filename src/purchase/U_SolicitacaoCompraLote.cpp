@@ -38,6 +38,19 @@ const QString Visao = QStringLiteral("cxGridPrincipalDBBandedTableView1");
 // Rows of the list read at a time: more than a screen holds.
 constexpr int PacoteLista = 200;
 
+// The list's statements (SqlSolicitacaoLote), built once per module: the search swaps
+// one for the other by comparing their lines.
+struct ConsultasDaLista {
+    QStringList porPassos = SqlSolicitacaoLote::lista();
+    QStringList ordenada = SqlSolicitacaoLote::listaOrdenada();
+    QStringList periodo = SqlSolicitacaoLote::periodoExtenso();
+};
+const ConsultasDaLista &consultasDaLista()
+{
+    static const ConsultasDaLista c;
+    return c;
+}
+
 // The fields whose change in a batch header is copied into every request of the batch.
 const char *const CamposPropagados[] = {"CODIGO_FUNCIONARIO",       "CODIGO_ALMOXARIFADO", "PRIORIDADE",
                                         "SEQUENCIAL_ORDEM_SERVICO", "TIPO",                "USO_INTERNO"};
@@ -116,7 +129,7 @@ void TF_SolicitacaoCompraLote::criaConsultas()
     DBComboBoxEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBComboBoxEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
 
-    MainTable->setSql(SqlSolicitacaoLote::listaOrdenada());
+    MainTable->setSql(consultasDaLista().ordenada);
     // The list shows from its first packet whatever the period; the grid reads the rest
     // on (DataSetModel::setReadAhead).
     MainTable->setPacketRecords(PacoteLista);
@@ -292,17 +305,17 @@ void TF_SolicitacaoCompraLote::B_LocalizaClick(QObject *Sender)
 
 void TF_SolicitacaoCompraLote::AbreLista()
 {
+    const ConsultasDaLista &c = consultasDaLista();
     db::Query periodo;
-    periodo.setSql(SqlSolicitacaoLote::periodoExtenso());
+    periodo.setSql(c.periodo);
     for (const char *nome : {"codigo_empresa", "data_inicial", "data_final"})
         periodo.paramByName(QLatin1String(nome)) = MainTable->paramByName(QLatin1String(nome));
     periodo.open();
-    // Both statements are built once; the list's is swapped where it stands: a filter
-    // wraps it in its criteria, which a new search keeps.
-    static const QStringList porPassos = SqlSolicitacaoLote::lista(), ordenada = SqlSolicitacaoLote::listaOrdenada();
-    const QStringList &escolhida = periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? porPassos : ordenada;
+    // The list's statement is swapped where it stands: a filter wraps it in its
+    // criteria, which a new search keeps.
+    const QStringList &escolhida = periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? c.porPassos : c.ordenada;
     QStringList sql = MainTable->sql();
-    for (const QStringList *anterior : {&porPassos, &ordenada}) {
+    for (const QStringList *anterior : {&c.porPassos, &c.ordenada}) {
         const auto onde = std::search(sql.cbegin(), sql.cend(), anterior->cbegin(), anterior->cend());
         if (onde != sql.cend()) {
             const int i = int(onde - sql.cbegin());
