@@ -451,8 +451,8 @@ create table quira_mat.solicitacao_compra (
   constraint ck_solicitacao_compra_uso_interno check (char_length(uso_interno) <= 250)
 );
 alter sequence quira_mat.sq_id_solicitacao_compra owned by quira_mat.solicitacao_compra.id_solicitacao_compra;
--- A batch's requests in key order with what the batch list reads of them (its summary
--- and first request, from the index alone).
+-- A batch's requests in key order with what the batch list reads of its first request
+-- and what the batch's kept summary is computed from, from the index alone.
 create index ix_solicitacao_compra_lote on quira_mat.solicitacao_compra (id_solicitacao_lote, id_solicitacao_compra)
   include (codigo_material, aprovado, ordem_compra, data_baixa, numero_processo, data_aprovacao, autorizante)
   where id_solicitacao_lote is not null;
@@ -560,6 +560,42 @@ select s.*
                       and o.numero_ordem_compra = s.numero_processo);
 
 ------------------------------------------------------------------------------
+-- The batch list's summary of each batch, kept by the database
+------------------------------------------------------------------------------
+-- What the batch list shows of a batch's requests, kept current by the triggers of
+-- SOLICITACAO_COMPRA and MATERIAL (services/quira_mat.sql), so that the list reads a
+-- row or two per batch instead of every request of every batch of the period. Users
+-- only read it; the triggers write it with the owner's rights.
+--
+-- The materials' text of a batch (its requests in key order, as the list shows it).
+-- The row is also what two sessions changing requests of the same batch take turns
+-- on: it exists from the batch's first request on, and goes with the batch.
+create table quira_mat.resumo_solicitacao_lote (
+  id_solicitacao_lote numeric not null,
+  materiais           text,
+  constraint pk_resumo_solicitacao_lote primary key (id_solicitacao_lote),
+  constraint fk_resumo_solicitacao_lote_lote foreign key (id_solicitacao_lote)
+      references quira_mat.solicitacao_lote (id_solicitacao_lote) on delete cascade
+);
+-- How many of a batch's requests are in each state that the situation rules tell apart:
+-- APROVADO as it is, NUMERO_PROCESSO 1 with a purchase process and 0 without, ORDEM_COMPRA
+-- the sign of the request's order, DATA_BAIXA the latest write-off (null: not written
+-- off). The list counts the batch's situations over these rows with the same conditions
+-- as over the requests themselves, weighted by QUANTIDADE.
+create table quira_mat.resumo_solicitacao_lote_situacao (
+  id_solicitacao_lote numeric not null,
+  aprovado            char(1),
+  numero_processo     numeric not null,
+  ordem_compra        numeric not null,
+  data_baixa          timestamp(0) without time zone,
+  quantidade          integer not null,
+  constraint fk_resumo_solicitacao_lote_situacao_lote foreign key (id_solicitacao_lote)
+      references quira_mat.resumo_solicitacao_lote (id_solicitacao_lote) on delete cascade
+);
+create index ix_resumo_solicitacao_lote_situacao on quira_mat.resumo_solicitacao_lote_situacao (id_solicitacao_lote)
+  include (aprovado, numero_processo, ordem_compra, data_baixa, quantidade);
+
+------------------------------------------------------------------------------
 -- Privileges
 ------------------------------------------------------------------------------
 grant usage on schema quira_mat to quira_user;
@@ -567,3 +603,5 @@ grant select, insert, update, delete on all tables in schema quira_mat to quira_
 grant usage, select on all sequences in schema quira_mat to quira_user;
 revoke insert, update, delete on quira_mat.v_almoxarifado, quira_mat.v_solicitacao_compra_usuario,
        quira_mat.v_solicitacao_compra_aberto, quira_mat.v_solicitacao_pendente from quira_user;
+revoke insert, update, delete on quira_mat.resumo_solicitacao_lote, quira_mat.resumo_solicitacao_lote_situacao
+  from quira_user;

@@ -342,3 +342,134 @@ grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric,
                           quira_mat.bloqueia_materiais_estoque(numeric[]),
                           quira_mat.tg_movimento_estoque_saldo()
    to quira_user;
+
+------------------------------------------------------------------------------
+-- The batch list's summary of each batch (schema/quira_mat.sql,
+-- RESUMO_SOLICITACAO_LOTE and RESUMO_SOLICITACAO_LOTE_SITUACAO)
+------------------------------------------------------------------------------
+-- Computes again the summaries of these batches from their requests. Each batch's
+-- summary row is locked first (created with the batch's first request), in key order:
+-- two sessions changing the same batch take turns, and the one that waited reads the
+-- other's committed requests (a new snapshot per statement); under repeatable read it
+-- gets a serialization failure instead of writing a summary that misses them.
+create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[])
+  returns void
+  language plpgsql volatile
+  set search_path = pg_catalog, pg_temp
+as $$
+begin
+  insert into quira_mat.resumo_solicitacao_lote (id_solicitacao_lote)
+  select l.id_solicitacao_lote
+    from quira_mat.solicitacao_lote l
+   where l.id_solicitacao_lote = any (p_lotes)
+   order by 1
+  on conflict do nothing;
+  perform 1
+     from quira_mat.resumo_solicitacao_lote r
+    where r.id_solicitacao_lote = any (p_lotes)
+    order by r.id_solicitacao_lote
+      for update;
+
+  update quira_mat.resumo_solicitacao_lote r
+     set materiais = (select left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''
+                                                     order by sc.id_solicitacao_compra), ',', ''), 2000)
+                        from quira_mat.solicitacao_compra sc
+                        join quira_mat.material m on m.codigo_material = sc.codigo_material
+                       where sc.id_solicitacao_lote = r.id_solicitacao_lote)
+   where r.id_solicitacao_lote = any (p_lotes);
+
+  delete from quira_mat.resumo_solicitacao_lote_situacao g
+   where g.id_solicitacao_lote = any (p_lotes);
+  insert into quira_mat.resumo_solicitacao_lote_situacao
+         (id_solicitacao_lote, aprovado, numero_processo, ordem_compra, data_baixa, quantidade)
+  select sc.id_solicitacao_lote, sc.aprovado,
+         case when coalesce(sc.numero_processo, 0) <> 0 then 1 else 0 end,
+         sign(coalesce(sc.ordem_compra, 0)), max(sc.data_baixa), count(*)
+    from quira_mat.solicitacao_compra sc
+   where sc.id_solicitacao_lote = any (p_lotes)
+   group by sc.id_solicitacao_lote, sc.aprovado, 3, 4, sc.data_baixa is null;
+end
+$$;
+
+-- Statement triggers of the requests: the batches that inserted or deleted requests
+-- belonged to, and, of a change, the old and new batches of the requests whose batch,
+-- key, material or situation columns changed (the others leave the summary as it is).
+create function quira_mat.tg_solicitacao_compra_resumo_lote()
+  returns trigger
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_lotes numeric[];
+begin
+  if tg_op = 'INSERT' then
+    select array_agg(distinct n.id_solicitacao_lote) into v_lotes
+      from novos n
+     where n.id_solicitacao_lote is not null;
+  elsif tg_op = 'DELETE' then
+    select array_agg(distinct o.id_solicitacao_lote) into v_lotes
+      from antigos o
+     where o.id_solicitacao_lote is not null;
+  else
+    select array_agg(distinct t.id_solicitacao_lote) into v_lotes
+      from (select o.id_solicitacao_lote
+              from antigos o
+             where not exists (select 1 from novos n
+                                where (n.id_solicitacao_compra, n.id_solicitacao_lote, n.codigo_material, n.aprovado,
+                                       n.numero_processo, n.ordem_compra, n.data_baixa)
+                                      is not distinct from
+                                      (o.id_solicitacao_compra, o.id_solicitacao_lote, o.codigo_material, o.aprovado,
+                                       o.numero_processo, o.ordem_compra, o.data_baixa))
+            union all
+            select n.id_solicitacao_lote
+              from novos n
+             where not exists (select 1 from antigos o
+                                where (n.id_solicitacao_compra, n.id_solicitacao_lote, n.codigo_material, n.aprovado,
+                                       n.numero_processo, n.ordem_compra, n.data_baixa)
+                                      is not distinct from
+                                      (o.id_solicitacao_compra, o.id_solicitacao_lote, o.codigo_material, o.aprovado,
+                                       o.numero_processo, o.ordem_compra, o.data_baixa))) t
+     where t.id_solicitacao_lote is not null;
+  end if;
+  if v_lotes is not null then
+    perform quira_mat.recalcula_resumo_lotes(v_lotes);
+  end if;
+  return null;
+end
+$$;
+
+create trigger tg_solicitacao_compra_resumo_lote_ins after insert on quira_mat.solicitacao_compra
+  referencing new table as novos
+  for each statement execute function quira_mat.tg_solicitacao_compra_resumo_lote();
+create trigger tg_solicitacao_compra_resumo_lote_upd after update on quira_mat.solicitacao_compra
+  referencing old table as antigos new table as novos
+  for each statement execute function quira_mat.tg_solicitacao_compra_resumo_lote();
+create trigger tg_solicitacao_compra_resumo_lote_del after delete on quira_mat.solicitacao_compra
+  referencing old table as antigos
+  for each statement execute function quira_mat.tg_solicitacao_compra_resumo_lote();
+
+-- A material's new name reaches the materials' text of the batches that request it.
+create function quira_mat.tg_material_resumo_lote()
+  returns trigger
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+declare
+  v_lotes numeric[];
+begin
+  select array_agg(distinct sc.id_solicitacao_lote) into v_lotes
+    from novos n
+    join antigos o on o.codigo_material = n.codigo_material
+    join quira_mat.solicitacao_compra sc on sc.codigo_material = n.codigo_material
+   where o.nome is distinct from n.nome
+     and sc.id_solicitacao_lote is not null;
+  if v_lotes is not null then
+    perform quira_mat.recalcula_resumo_lotes(v_lotes);
+  end if;
+  return null;
+end
+$$;
+
+create trigger tg_material_resumo_lote after update on quira_mat.material
+  referencing old table as antigos new table as novos
+  for each statement execute function quira_mat.tg_material_resumo_lote();

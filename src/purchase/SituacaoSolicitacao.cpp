@@ -119,13 +119,13 @@ QString condicaoAvulsa(Situacao s, const QString &a)
     return QStringLiteral("1 = 0");
 }
 
-QStringList contadoresLote(const QString &a)
+QStringList contadoresLote(const QString &a, const QString &quantidade)
 {
     auto soma = [&](Situacao s, const char *nome) {
-        return QStringLiteral("       coalesce(sum(CASE WHEN %1 THEN 1 ELSE 0 END), 0) %2")
-            .arg(condicaoLote(s, a), QLatin1String(nome));
+        return QStringLiteral("       coalesce(sum(CASE WHEN %1 THEN %2 ELSE 0 END), 0) %3")
+            .arg(condicaoLote(s, a), quantidade, QLatin1String(nome));
     };
-    return {QStringLiteral("       count(*) quantidade_solicitacao,"),
+    return {QStringLiteral("       coalesce(sum(%1), 0) quantidade_solicitacao,").arg(quantidade),
             soma(AguardandoAprovacao, "aguardando_aprovacao,"),
             soma(Aprovada, "aprovadas,"),
             soma(Reprovada, "reprovadas,"),

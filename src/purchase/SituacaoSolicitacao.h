@@ -68,7 +68,10 @@ QString condicaoAvulsa(Situacao s, const QString &a);
 
 // The seven counters of a set of requests aliased `a` (select-list items, separated by
 // commas, one a line): quantidade_solicitacao, aguardando_aprovacao, aprovadas,
-// reprovadas, em_compras, compradas, baixadas, each 0 for an empty set.
-QStringList contadoresLote(const QString &a);
+// reprovadas, em_compras, compradas, baixadas, each 0 for an empty set. Each row of `a`
+// counts as `quantidade` requests: 1 over the requests themselves, the QUANTIDADE column
+// over a batch's kept summary (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE_SITUACAO, one row per
+// state that these conditions tell apart).
+QStringList contadoresLote(const QString &a, const QString &quantidade = QStringLiteral("1"));
 
 } // namespace SituacaoSolicitacao

@@ -304,21 +304,21 @@ QStringList juncoesLote(const QString &origem)
             QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")};
 }
 
-// A batch's summary of its requests, read for the rows the list fetches (one row, zeros
-// without requests; none for a request made outside batches).
+// A batch's summary of its requests, read for the rows the list fetches from what the
+// database keeps of it (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE and its situation counts): one
+// row, zeros without requests; none for a request made outside batches.
 QStringList resumoDaLista()
 {
     QStringList l;
     l << QStringLiteral("  LEFT JOIN LATERAL (")
       << QStringLiteral("        SELECT");
-    for (const QString &c : contadoresLote(QStringLiteral("sc")))
+    for (const QString &c : contadoresLote(QStringLiteral("g"), QStringLiteral("g.quantidade")))
         l << QStringLiteral("       ") + c;
     l.last() += QLatin1Char(',');
-    l << QStringLiteral("              left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''"
-                        " ORDER BY sc.id_solicitacao_compra), ',', ''), 2000) materiais")
-      << QStringLiteral("          FROM quira_mat.solicitacao_compra sc")
-      << QStringLiteral("          JOIN quira_mat.material m ON m.codigo_material = sc.codigo_material")
-      << QStringLiteral("         WHERE sc.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL");
+    l << QStringLiteral("              (SELECT r.materiais FROM quira_mat.resumo_solicitacao_lote r")
+      << QStringLiteral("                WHERE r.id_solicitacao_lote = l.id_solicitacao_lote) materiais")
+      << QStringLiteral("          FROM quira_mat.resumo_solicitacao_lote_situacao g")
+      << QStringLiteral("         WHERE g.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL");
     return l;
 }
 

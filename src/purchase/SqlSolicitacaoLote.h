@@ -25,9 +25,11 @@ QStringList empresas();
 // (the walk goes on past the period to find there is nothing more). periodoExtenso()
 // tells which of the two a search wants.
 //
-// A batch's summary and representative request (the first by key; the list's
-// situation filter and colour follow it) are read per batch through the index on
-// SOLICITACAO_COMPRA.ID_SOLICITACAO_LOTE.
+// A batch's representative request (the first by key; the list's situation filter and
+// colour follow it) is read per batch through the index on
+// SOLICITACAO_COMPRA.ID_SOLICITACAO_LOTE; its counters and materials from the summary the
+// database keeps of each batch (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE), a row or two a batch
+// whatever its size.
 QStringList lista();
 QStringList listaOrdenada();
 
