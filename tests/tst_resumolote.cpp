@@ -68,6 +68,7 @@ class tst_ResumoLote : public QObject {
 private slots:
     void resumoAcompanhaAsSolicitacoes_data();
     void resumoAcompanhaAsSolicitacoes();
+    void duasSessoesNoMesmoLote_data();
     void duasSessoesNoMesmoLote();
 };
 
@@ -84,6 +85,12 @@ void tst_ResumoLote::resumoAcompanhaAsSolicitacoes_data()
     QTest::newRow("as loaded") << QString() << false;
     QTest::newRow("request added to a batch") << pedidoNoLote.arg(QStringLiteral("'P'")) << true;
     QTest::newRow("request without approval code added") << pedidoNoLote.arg(QStringLiteral("null")) << true;
+    QTest::newRow("requests made outside batches added and deleted")
+        << QStringLiteral("insert into quira_mat.solicitacao_compra (codigo_empresa, codigo_material, quantidade, data)"
+                          " select codigo_empresa, codigo_material, 1, data from quira_mat.solicitacao_compra"
+                          "  where id_solicitacao_lote is null;"
+                          "delete from quira_mat.solicitacao_compra where id_solicitacao_lote is null and quantidade = 1")
+        << true;
     QTest::newRow("request moved to another batch")
         << QStringLiteral("update quira_mat.solicitacao_compra set id_solicitacao_lote = 3"
                           " where id_solicitacao_compra = (select min(id_solicitacao_compra) from quira_mat.solicitacao_compra"
@@ -93,6 +100,11 @@ void tst_ResumoLote::resumoAcompanhaAsSolicitacoes_data()
         << QStringLiteral("update quira_mat.solicitacao_compra set id_solicitacao_lote = null, origem = 'P'"
                           " where id_solicitacao_compra = (select max(id_solicitacao_compra) from quira_mat.solicitacao_compra"
                           "                                 where id_solicitacao_lote = 10)")
+        << true;
+    QTest::newRow("request's material changed")
+        << QStringLiteral("update quira_mat.solicitacao_compra set codigo_material = (select max(codigo_material) from quira_mat.material)"
+                          " where id_solicitacao_compra = (select min(id_solicitacao_compra) from quira_mat.solicitacao_compra"
+                          "                                 where id_solicitacao_lote = 1)")
         << true;
     QTest::newRow("situations of several batches in one statement")
         << QStringLiteral("update quira_mat.solicitacao_compra"
@@ -141,11 +153,23 @@ void tst_ResumoLote::resumoAcompanhaAsSolicitacoes()
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
-// Two sessions change different requests of the same batch at once: the one that waits
-// for the other's summary sees its committed change, and the batch's summary ends with
-// both.
+void tst_ResumoLote::duasSessoesNoMesmoLote_data()
+{
+    QTest::addColumn<QString>("isolamento");
+    QTest::addColumn<QString>("erroDaSegunda");
+    QTest::newRow("read committed") << QStringLiteral("read committed") << QString();
+    QTest::newRow("repeatable read") << QStringLiteral("repeatable read") << QStringLiteral("40001");
+}
+
+// Two sessions change different requests of the same batch at once, the second waiting
+// for the first's summary. Under read committed it then reads the first's committed
+// change and the batch's summary ends with both; under repeatable read, whose snapshot
+// cannot see it, it fails as a serialization failure rather than write a summary that
+// misses it.
 void tst_ResumoLote::duasSessoesNoMesmoLote()
 {
+    QFETCH(QString, isolamento);
+    QFETCH(QString, erroDaSegunda);
     TestDatabase db;
     const QString primeira = db.scalar(
         QStringLiteral("select min(id_solicitacao_compra) from quira_mat.solicitacao_compra where id_solicitacao_lote = 10"));
@@ -153,32 +177,32 @@ void tst_ResumoLote::duasSessoesNoMesmoLote()
         QStringLiteral("select max(id_solicitacao_compra) from quira_mat.solicitacao_compra where id_solicitacao_lote = 10"));
     QVERIFY(primeira != ultima);
     OutraConexao a(db, QStringLiteral("ana")), b(db, QStringLiteral("bruno"));
-    a.exec(QStringLiteral("begin; update quira_mat.solicitacao_compra set aprovado = 'N' where id_solicitacao_compra = ")
-           + primeira);
-    b.exec(QStringLiteral("begin"));
+    a.exec(QStringLiteral("begin isolation level %1;"
+                          "update quira_mat.solicitacao_compra set aprovado = 'N' where id_solicitacao_compra = %2")
+               .arg(isolamento, primeira));
+    b.exec(QStringLiteral("begin isolation level %1").arg(isolamento));
     const QByteArray mudaB = QStringLiteral("update quira_mat.solicitacao_compra set ordem_compra = 99, aprovado = 'S'"
                                             " where id_solicitacao_compra = %1").arg(ultima).toUtf8();
     QVERIFY(PQsendQuery(b.handle(), mudaB.constData()));
-    // b waits for a's lock on the batch's summary.
     QTRY_COMPARE(db.scalar(QStringLiteral("select count(*) from pg_stat_activity"
                                           " where wait_event_type = 'Lock' and datname = current_database()")),
                  QStringLiteral("1"));
     a.exec(QStringLiteral("commit"));
-    PGresult *r;
-    bool ok = true;
-    while ((r = PQgetResult(b.handle())) != nullptr) {
-        ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+    QString erro;
+    while (PGresult *r = PQgetResult(b.handle())) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            erro = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
         PQclear(r);
     }
-    QVERIFY(ok);
-    b.exec(QStringLiteral("commit"));
+    QCOMPARE(erro, erroDaSegunda);
+    b.exec(erro.isEmpty() ? QStringLiteral("commit") : QStringLiteral("rollback"));
     const QString d = diferencas(db);
     QVERIFY2(d.isEmpty(), qPrintable(d));
-    // Both changes are in it: a rejected request without order and a bought approved one.
+    // What committed is in it: the rejected request, and the bought one when it committed.
     QCOMPARE(db.scalar(QStringLiteral("select count(*) from quira_mat.resumo_solicitacao_lote_situacao"
                                       " where id_solicitacao_lote = 10"
                                       "   and ((aprovado = 'N' and ordem_compra = 0) or (aprovado = 'S' and ordem_compra = 1))")),
-             QStringLiteral("2"));
+             QString::number(erro.isEmpty() ? 2 : 1));
 }
 
 QTEST_GUILESS_MAIN(tst_ResumoLote)

@@ -347,12 +347,16 @@ grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric,
 -- The batch list's summary of each batch (schema/quira_mat.sql,
 -- RESUMO_SOLICITACAO_LOTE and RESUMO_SOLICITACAO_LOTE_SITUACAO)
 ------------------------------------------------------------------------------
--- Computes again the summaries of these batches from their requests. Each batch's
--- summary row is locked first (created with the batch's first request), in key order:
--- two sessions changing the same batch take turns, and the one that waited reads the
--- other's committed requests (a new snapshot per statement); under repeatable read it
--- gets a serialization failure instead of writing a summary that misses them.
-create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[])
+-- Computes again the summaries of the batches p_lotes from their requests: their
+-- situation counts, and their materials' text where p_materiais, its twin array, holds
+-- true (requests came or went, or changed material; a material was renamed).
+-- Each batch's summary row is locked first (created with the batch's first request),
+-- in key order: two sessions changing the same batch take turns, and the one that
+-- waited reads the other's committed requests (a new snapshot per statement); under
+-- repeatable read it gets a serialization failure instead of writing a summary that
+-- misses them. The batches are joined, never searched in the array: a statement may
+-- touch every batch there is.
+create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[], p_materiais boolean[])
   returns void
   language plpgsql volatile
   set search_path = pg_catalog, pg_temp
@@ -360,40 +364,47 @@ as $$
 begin
   insert into quira_mat.resumo_solicitacao_lote (id_solicitacao_lote)
   select l.id_solicitacao_lote
-    from quira_mat.solicitacao_lote l
-   where l.id_solicitacao_lote = any (p_lotes)
+    from unnest(p_lotes) t(id)
+    join quira_mat.solicitacao_lote l on l.id_solicitacao_lote = t.id
    order by 1
   on conflict do nothing;
   perform 1
-     from quira_mat.resumo_solicitacao_lote r
-    where r.id_solicitacao_lote = any (p_lotes)
+     from unnest(p_lotes) t(id)
+     join quira_mat.resumo_solicitacao_lote r on r.id_solicitacao_lote = t.id
     order by r.id_solicitacao_lote
-      for update;
+      for update of r;
 
+  -- Every summary is written, its materials' text computed again or kept: under
+  -- repeatable read, a session that changes the batch after this one committed gets a
+  -- serialization failure at the lock above.
   update quira_mat.resumo_solicitacao_lote r
-     set materiais = (select left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''
-                                                     order by sc.id_solicitacao_compra), ',', ''), 2000)
-                        from quira_mat.solicitacao_compra sc
-                        join quira_mat.material m on m.codigo_material = sc.codigo_material
-                       where sc.id_solicitacao_lote = r.id_solicitacao_lote)
-   where r.id_solicitacao_lote = any (p_lotes);
+     set materiais = case when t.materiais then x.materiais else r.materiais end
+    from unnest(p_lotes, p_materiais) t(id, materiais)
+    left join lateral (select left(replace(string_agg(concat(sc.codigo_material, '-', mat.nome, ';', chr(13)), ''
+                                                      order by sc.id_solicitacao_compra), ',', ''), 2000) materiais
+                         from quira_mat.solicitacao_compra sc
+                         join quira_mat.material mat on mat.codigo_material = sc.codigo_material
+                        where t.materiais and sc.id_solicitacao_lote = t.id) x on true
+   where r.id_solicitacao_lote = t.id;
 
   delete from quira_mat.resumo_solicitacao_lote_situacao g
-   where g.id_solicitacao_lote = any (p_lotes);
+   using unnest(p_lotes) t(id)
+   where g.id_solicitacao_lote = t.id;
   insert into quira_mat.resumo_solicitacao_lote_situacao
          (id_solicitacao_lote, aprovado, numero_processo, ordem_compra, data_baixa, quantidade)
   select sc.id_solicitacao_lote, sc.aprovado,
          case when coalesce(sc.numero_processo, 0) <> 0 then 1 else 0 end,
          sign(coalesce(sc.ordem_compra, 0)), max(sc.data_baixa), count(*)
-    from quira_mat.solicitacao_compra sc
-   where sc.id_solicitacao_lote = any (p_lotes)
+    from unnest(p_lotes) t(id)
+    join quira_mat.solicitacao_compra sc on sc.id_solicitacao_lote = t.id
    group by sc.id_solicitacao_lote, sc.aprovado, 3, 4, sc.data_baixa is null;
 end
 $$;
 
 -- Statement triggers of the requests: the batches that inserted or deleted requests
 -- belonged to, and, of a change, the old and new batches of the requests whose batch,
--- key, material or situation columns changed (the others leave the summary as it is).
+-- material or situation columns changed (the others leave the summary as it is); the
+-- materials' text only where a request came, went or changed material.
 create function quira_mat.tg_solicitacao_compra_resumo_lote()
   returns trigger
   language plpgsql volatile security definer
@@ -401,6 +412,7 @@ create function quira_mat.tg_solicitacao_compra_resumo_lote()
 as $$
 declare
   v_lotes numeric[];
+  v_materiais boolean[];
 begin
   if tg_op = 'INSERT' then
     select array_agg(distinct n.id_solicitacao_lote) into v_lotes
@@ -411,28 +423,29 @@ begin
       from antigos o
      where o.id_solicitacao_lote is not null;
   else
-    select array_agg(distinct t.id_solicitacao_lote) into v_lotes
-      from (select o.id_solicitacao_lote
-              from antigos o
-             where not exists (select 1 from novos n
-                                where (n.id_solicitacao_compra, n.id_solicitacao_lote, n.codigo_material, n.aprovado,
-                                       n.numero_processo, n.ordem_compra, n.data_baixa)
-                                      is not distinct from
-                                      (o.id_solicitacao_compra, o.id_solicitacao_lote, o.codigo_material, o.aprovado,
-                                       o.numero_processo, o.ordem_compra, o.data_baixa))
-            union all
-            select n.id_solicitacao_lote
-              from novos n
-             where not exists (select 1 from antigos o
-                                where (n.id_solicitacao_compra, n.id_solicitacao_lote, n.codigo_material, n.aprovado,
-                                       n.numero_processo, n.ordem_compra, n.data_baixa)
-                                      is not distinct from
-                                      (o.id_solicitacao_compra, o.id_solicitacao_lote, o.codigo_material, o.aprovado,
-                                       o.numero_processo, o.ordem_compra, o.data_baixa))) t
-     where t.id_solicitacao_lote is not null;
+    -- Each request's old and new row (paired by key, so that the statement costs one
+    -- hash join whatever it touched): where its summary columns changed, its old and
+    -- new batch; where its batch or material changed too, their materials' text.
+    with mudou as (
+      select o.id_solicitacao_lote antigo, n.id_solicitacao_lote novo,
+             (o.id_solicitacao_lote, o.codigo_material) is distinct from (n.id_solicitacao_lote, n.codigo_material) materiais
+        from antigos o
+        full join novos n on n.id_solicitacao_compra = o.id_solicitacao_compra
+       where (o.id_solicitacao_lote, o.codigo_material, o.aprovado, o.numero_processo, o.ordem_compra, o.data_baixa)
+             is distinct from
+             (n.id_solicitacao_lote, n.codigo_material, n.aprovado, n.numero_processo, n.ordem_compra, n.data_baixa)
+    )
+    select array_agg(l.lote order by l.lote), array_agg(l.materiais order by l.lote)
+      into v_lotes, v_materiais
+      from (select l.lote, bool_or(l.materiais) materiais
+              from mudou m
+             cross join lateral (values (m.antigo, m.materiais), (m.novo, m.materiais)) l(lote, materiais)
+             where l.lote is not null
+             group by l.lote) l;
   end if;
   if v_lotes is not null then
-    perform quira_mat.recalcula_resumo_lotes(v_lotes);
+    -- An insert or a deletion changes the materials of every batch it touched.
+    perform quira_mat.recalcula_resumo_lotes(v_lotes, coalesce(v_materiais, array_fill(true, array[cardinality(v_lotes)])));
   end if;
   return null;
 end
@@ -464,7 +477,7 @@ begin
    where o.nome is distinct from n.nome
      and sc.id_solicitacao_lote is not null;
   if v_lotes is not null then
-    perform quira_mat.recalcula_resumo_lotes(v_lotes);
+    perform quira_mat.recalcula_resumo_lotes(v_lotes, array_fill(true, array[cardinality(v_lotes)]));
   end if;
   return null;
 end
