@@ -380,10 +380,14 @@ begin
   update quira_mat.resumo_solicitacao_lote r
      set materiais = case when t.materiais then x.materiais else r.materiais end
     from unnest(p_lotes, p_materiais) t(id, materiais)
-    left join lateral (select left(replace(string_agg(concat(sc.codigo_material, '-', mat.nome, ';', chr(13)), ''
+    -- The material's name is a probe per request (a subquery the planner keeps as one):
+    -- joined, the planner may hash every material for each batch.
+    left join lateral (select left(replace(string_agg(concat(sc.codigo_material, '-',
+                                                             (select m.nome from quira_mat.material m
+                                                               where m.codigo_material = sc.codigo_material),
+                                                             ';', chr(13)), ''
                                                       order by sc.id_solicitacao_compra), ',', ''), 2000) materiais
                          from quira_mat.solicitacao_compra sc
-                         join quira_mat.material mat on mat.codigo_material = sc.codigo_material
                         where t.materiais and sc.id_solicitacao_lote = t.id) x on true
    where r.id_solicitacao_lote = t.id;
 
