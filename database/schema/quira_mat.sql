@@ -46,6 +46,11 @@ create table quira_mat.grupo (
   constraint fk_grupo_empenho foreign key (codigo_empenho) references quira_ger.empenho (codigo_empenho),
   constraint ck_grupo_ativo check (ativo in (0, 1))
 );
+-- A group is its (family, group) pair: without this the planner may count far fewer pairs
+-- than there are, expect a lookup joined group by group to find a group's materials
+-- again in its cache, and read the material lookup's "contains" index once per group
+-- (0.3 s against 20 ms for a broad word at ERP scale), depending on the sample ANALYZE took.
+create statistics quira_mat.st_grupo_chave (ndistinct) on codigo_familia, codigo_grupo from quira_mat.grupo;
 
 -- Approval-authority rules by family and group (QUIRA_GER, loaded before).
 alter table quira_ger.alcada_wf_grupo

@@ -349,51 +349,52 @@ grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric,
 ------------------------------------------------------------------------------
 -- Computes again the summaries of the batches p_lotes from their requests: their
 -- situation counts, and their materials' text where p_materiais, its twin array, holds
--- true (requests came or went, or changed material; a material was renamed).
--- Each batch's summary row is locked first (created with the batch's first request),
--- in key order: two sessions changing the same batch take turns, and the one that
--- waited reads the other's committed requests (a new snapshot per statement); under
--- repeatable read it gets a serialization failure instead of writing a summary that
--- misses them. The batches are joined, never searched in the array: a statement may
--- touch every batch there is.
+-- true (requests came or went, or changed material; a material was renamed). The
+-- batches are joined, never searched in the array: a statement may touch every batch
+-- there is.
 create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[], p_materiais boolean[])
   returns void
   language plpgsql volatile
   set search_path = pg_catalog, pg_temp
+  -- One plan per statement for every call: a join over the batches by their keys serves
+  -- one batch as well as all of them, and planning each call anew cost more than the rest.
+  set plan_cache_mode = force_generic_plan
 as $$
 begin
-  insert into quira_mat.resumo_solicitacao_lote (id_solicitacao_lote)
+  -- First each batch's summary row is written (created with the batch's first request),
+  -- in key order, before anything is read: two sessions changing the same batch take
+  -- turns there, and the one that waited reads the other's committed requests in the
+  -- statements below (a new snapshot each); under repeatable read it gets a
+  -- serialization failure instead of writing a summary that misses them.
+  insert into quira_mat.resumo_solicitacao_lote as r (id_solicitacao_lote)
   select l.id_solicitacao_lote
     from unnest(p_lotes) t(id)
     join quira_mat.solicitacao_lote l on l.id_solicitacao_lote = t.id
    order by 1
-  on conflict do nothing;
-  perform 1
-     from unnest(p_lotes) t(id)
-     join quira_mat.resumo_solicitacao_lote r on r.id_solicitacao_lote = t.id
-    order by r.id_solicitacao_lote
-      for update of r;
+  on conflict (id_solicitacao_lote) do update set materiais = r.materiais;
 
-  -- Every summary is written, its materials' text computed again or kept: under
-  -- repeatable read, a session that changes the batch after this one committed gets a
-  -- serialization failure at the lock above.
-  update quira_mat.resumo_solicitacao_lote r
-     set materiais = case when t.materiais then x.materiais else r.materiais end
-    from unnest(p_lotes, p_materiais) t(id, materiais)
-    -- The material's name is a probe per request (a subquery the planner keeps as one):
-    -- joined, the planner may hash every material for each batch.
-    left join lateral (select left(replace(string_agg(concat(sc.codigo_material, '-',
-                                                             (select m.nome from quira_mat.material m
-                                                               where m.codigo_material = sc.codigo_material),
-                                                             ';', chr(13)), ''
-                                                      order by sc.id_solicitacao_compra), ',', ''), 2000) materiais
-                         from quira_mat.solicitacao_compra sc
-                        where t.materiais and sc.id_solicitacao_lote = t.id) x on true
-   where r.id_solicitacao_lote = t.id;
+  if true = any (p_materiais) then
+    update quira_mat.resumo_solicitacao_lote r
+       set materiais = x.materiais
+      from unnest(p_lotes, p_materiais) t(id, materiais)
+      -- The material's name is a probe per request (a subquery the planner keeps as one):
+      -- joined, the planner may hash every material for each batch.
+     cross join lateral (select left(replace(string_agg(concat(sc.codigo_material, '-',
+                                                               (select m.nome from quira_mat.material m
+                                                                 where m.codigo_material = sc.codigo_material),
+                                                               ';', chr(13)), ''
+                                                        order by sc.id_solicitacao_compra), ',', ''), 2000) materiais
+                           from quira_mat.solicitacao_compra sc
+                          where sc.id_solicitacao_lote = t.id) x
+     where t.materiais
+       and r.id_solicitacao_lote = t.id;
+  end if;
 
-  delete from quira_mat.resumo_solicitacao_lote_situacao g
-   using unnest(p_lotes) t(id)
-   where g.id_solicitacao_lote = t.id;
+  with antigas as (
+    delete from quira_mat.resumo_solicitacao_lote_situacao g
+     using unnest(p_lotes) t(id)
+     where g.id_solicitacao_lote = t.id
+  )
   insert into quira_mat.resumo_solicitacao_lote_situacao
          (id_solicitacao_lote, aprovado, numero_processo, ordem_compra, data_baixa, quantidade)
   select sc.id_solicitacao_lote, sc.aprovado,
