@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 
 #include "purchase/SituacaoSolicitacao.h"
+#include "purchase/SqlSolicitacaoLote.h"
 
 #include <QtTest>
 
@@ -14,31 +15,23 @@
 using namespace SituacaoSolicitacao;
 
 namespace {
-// Every batch with its counters (write-off mode `baixa`) and materials' text computed from
-// `origem`, the batch aliased l: "requests" straight from the batch's requests, "resumo"
-// from the kept summary.
-QString resumos(const QString &origem, int baixa)
+// Every batch with its counters (write-off mode `baixa`) and materials' text: as the list
+// reads them from the kept summary (`guardado`), or computed straight from the batch's
+// requests.
+QString resumos(bool guardado, int baixa)
 {
-    QString sql;
-    if (origem == QLatin1String("requests")) {
-        sql = QStringLiteral("select l.id_solicitacao_lote, r.* from quira_mat.solicitacao_lote l"
-                             " cross join lateral (select %1,"
-                             " left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''"
-                             "      order by sc.id_solicitacao_compra), ',', ''), 2000) materiais"
-                             " from quira_mat.solicitacao_compra sc"
-                             " join quira_mat.material m on m.codigo_material = sc.codigo_material"
-                             " where sc.id_solicitacao_lote = l.id_solicitacao_lote) r")
-                  .arg(contadoresLote(QStringLiteral("sc")).join(QLatin1Char('\n')));
-    } else {
-        sql = QStringLiteral("select l.id_solicitacao_lote, r.* from quira_mat.solicitacao_lote l"
-                             " cross join lateral (select %1,"
-                             " (select x.materiais from quira_mat.resumo_solicitacao_lote x"
-                             "   where x.id_solicitacao_lote = l.id_solicitacao_lote) materiais"
-                             " from quira_mat.resumo_solicitacao_lote_situacao g"
-                             " where g.id_solicitacao_lote = l.id_solicitacao_lote) r")
-                  .arg(contadoresLote(QStringLiteral("g"), QStringLiteral("g.quantidade")).join(QLatin1Char('\n')));
-    }
-    return sql.replace(QLatin1String(":utiliza_baixa"), QString::number(baixa));
+    const QString resumo =
+        guardado ? SqlSolicitacaoLote::resumoDoLote(QStringLiteral("l.id_solicitacao_lote")).join(QLatin1Char('\n'))
+                 : QStringLiteral("select %1,"
+                                  " left(replace(string_agg(concat(sc.codigo_material, '-', m.nome, ';', chr(13)), ''"
+                                  "      order by sc.id_solicitacao_compra), ',', ''), 2000) materiais"
+                                  " from quira_mat.solicitacao_compra sc"
+                                  " join quira_mat.material m on m.codigo_material = sc.codigo_material"
+                                  " where sc.id_solicitacao_lote = l.id_solicitacao_lote")
+                       .arg(contadoresLote(QStringLiteral("sc")).join(QLatin1Char('\n')));
+    return QStringLiteral("select l.id_solicitacao_lote, r.* from quira_mat.solicitacao_lote l cross join lateral (%1) r")
+        .arg(resumo)
+        .replace(QLatin1String(":utiliza_baixa"), QString::number(baixa));
 }
 
 // The batches whose kept summary differs from their requests' (empty when none), in
@@ -50,7 +43,7 @@ QString diferencas(const TestDatabase &db)
         const QString lista = db.scalar(
             QStringLiteral("select string_agg(x.id_solicitacao_lote::text, ',' order by x.id_solicitacao_lote)"
                            "  from ((%1 except %2) union (%2 except %1)) x")
-                .arg(resumos(QStringLiteral("requests"), baixa), resumos(QStringLiteral("resumo"), baixa)));
+                .arg(resumos(false, baixa), resumos(true, baixa)));
         if (!lista.isEmpty())
             d << QStringLiteral("write-off mode %1: batches %2").arg(baixa).arg(lista);
     }

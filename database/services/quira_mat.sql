@@ -349,10 +349,11 @@ grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric,
 ------------------------------------------------------------------------------
 -- Computes again the summaries of the batches p_lotes from their requests: their
 -- situation counts, and their materials' text where p_materiais, its twin array, holds
--- true (requests came or went, or changed material; a material was renamed). The
+-- true (requests came or went, or changed material; a material was renamed), of every
+-- batch when it is null. The
 -- batches are joined, never searched in the array: a statement may touch every batch
 -- there is.
-create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[], p_materiais boolean[])
+create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[], p_materiais boolean[] default null)
   returns void
   language plpgsql volatile
   set search_path = pg_catalog, pg_temp
@@ -361,6 +362,7 @@ create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[], p_materiais 
   set plan_cache_mode = force_generic_plan
 as $$
 begin
+  p_materiais := coalesce(p_materiais, array_fill(true, array[cardinality(p_lotes)]));
   -- First each batch's summary row is written (created with the batch's first request),
   -- in key order, before anything is read: two sessions changing the same batch take
   -- turns there, and the one that waited reads the other's committed requests in the
@@ -449,8 +451,8 @@ begin
              group by l.lote) l;
   end if;
   if v_lotes is not null then
-    -- An insert or a deletion changes the materials of every batch it touched.
-    perform quira_mat.recalcula_resumo_lotes(v_lotes, coalesce(v_materiais, array_fill(true, array[cardinality(v_lotes)])));
+    -- An insert or a deletion (no v_materiais) changes the materials of every batch it touched.
+    perform quira_mat.recalcula_resumo_lotes(v_lotes, v_materiais);
   end if;
   return null;
 end
@@ -482,7 +484,7 @@ begin
    where o.nome is distinct from n.nome
      and sc.id_solicitacao_lote is not null;
   if v_lotes is not null then
-    perform quira_mat.recalcula_resumo_lotes(v_lotes, array_fill(true, array[cardinality(v_lotes)]));
+    perform quira_mat.recalcula_resumo_lotes(v_lotes);
   end if;
   return null;
 end

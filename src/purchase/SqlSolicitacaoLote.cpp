@@ -304,21 +304,13 @@ QStringList juncoesLote(const QString &origem)
             QStringLiteral("  LEFT JOIN quira_rh.funcionario func ON func.codigo_funcionario = sl.codigo_funcionario")};
 }
 
-// A batch's summary of its requests, read for the rows the list fetches from what the
-// database keeps of it (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE and its situation counts): one
-// row, zeros without requests; none for a request made outside batches.
+// A batch's summary of its requests, read for the rows the list fetches (resumoDoLote):
+// one row; none for a request made outside batches.
 QStringList resumoDaLista()
 {
-    QStringList l;
-    l << QStringLiteral("  LEFT JOIN LATERAL (")
-      << QStringLiteral("        SELECT");
-    for (const QString &c : contadoresLote(QStringLiteral("g"), QStringLiteral("g.quantidade")))
-        l << QStringLiteral("       ") + c;
-    l.last() += QLatin1Char(',');
-    l << QStringLiteral("              (SELECT r.materiais FROM quira_mat.resumo_solicitacao_lote r")
-      << QStringLiteral("                WHERE r.id_solicitacao_lote = l.id_solicitacao_lote) materiais")
-      << QStringLiteral("          FROM quira_mat.resumo_solicitacao_lote_situacao g")
-      << QStringLiteral("         WHERE g.id_solicitacao_lote = l.id_solicitacao_lote) resumo ON l.id_solicitacao_lote IS NOT NULL");
+    QStringList l{QStringLiteral("  LEFT JOIN LATERAL (")};
+    l << resumoDoLote(QStringLiteral("l.id_solicitacao_lote"));
+    l.last() += QStringLiteral(") resumo ON l.id_solicitacao_lote IS NOT NULL");
     return l;
 }
 
@@ -331,6 +323,19 @@ QString ordemDaLista(const QString &linha)
         .arg(linha);
 }
 } // namespace
+
+QStringList resumoDoLote(const QString &lote)
+{
+    QStringList l{QStringLiteral("        SELECT")};
+    for (const QString &c : contadoresLote(QStringLiteral("g"), QStringLiteral("g.quantidade")))
+        l << QStringLiteral("       ") + c;
+    l.last() += QLatin1Char(',');
+    l << QStringLiteral("              (SELECT r.materiais FROM quira_mat.resumo_solicitacao_lote r")
+      << QStringLiteral("                WHERE r.id_solicitacao_lote = %1) materiais").arg(lote)
+      << QStringLiteral("          FROM quira_mat.resumo_solicitacao_lote_situacao g")
+      << QStringLiteral("         WHERE g.id_solicitacao_lote = %1").arg(lote);
+    return l;
+}
 
 QStringList empresas()
 {

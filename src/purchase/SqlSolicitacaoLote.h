@@ -33,6 +33,11 @@ QStringList empresas();
 QStringList lista();
 QStringList listaOrdenada();
 
+// The counters (contadoresLote) and materials of the batch whose key is the expression
+// `lote`, from the summary the database keeps of it (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE):
+// one row, zeros and no materials for a batch without requests. Parameter utiliza_baixa.
+QStringList resumoDoLote(const QString &lote);
+
 // How many rows a period may hold, before the situation filter (requests made outside
 // batches and batches), for the batch list to be sorted by the server: 5 000 such rows
 // take the server about 20 ms at ERP scale before the first comes.
