@@ -85,6 +85,7 @@ struct Conexao {
 // The statement of a query and its parameter values, as db::Query sends them.
 struct Comando {
     QByteArray texto;
+    QStringList nomes; // the parameters' names, in their order
     std::vector<Oid> tipos;
     std::vector<QByteArray> valores;
     std::vector<const char *> ponteiros;
@@ -94,6 +95,7 @@ struct Comando {
     {
         const db::ParsedSql p = db::parseNamedParameters(q.sqlText());
         texto = p.text.toUtf8();
+        nomes = p.names;
         for (const QString &nome : p.names) {
             const db::Param &par = q.paramByName(nome);
             tipos.push_back(par.type() == db::FieldType::Float      ? db::pgtype::Numeric
@@ -102,6 +104,21 @@ struct Comando {
                                                                      : db::pgtype::Unknown);
             valores.push_back(par.isNull() ? QByteArray() : db::sqlTextOf(par.value()).toUtf8());
         }
+        aponta();
+    }
+
+    // The parameter `nome` given the text `valor` (null: SQL null).
+    void define(const QString &nome, const char *valor)
+    {
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            if (nomes.at(i).compare(nome, Qt::CaseInsensitive) == 0)
+                valores[size_t(i)] = valor ? QByteArray(valor) : QByteArray();
+        aponta();
+    }
+
+    void aponta()
+    {
+        ponteiros.clear();
         for (const QByteArray &v : valores)
             ponteiros.push_back(v.isNull() ? nullptr : v.constData());
     }

@@ -69,13 +69,14 @@ const QStringList &sqlContagem()
 }
 
 // The screen's search: the period's size first (SqlSolicitacaoLote::periodoExtenso), then
-// the list's statement that size chooses, as TF_SolicitacaoCompraLote::AbreLista does;
-// raw, the same two statements through libpq.
+// the list's statement that size chooses, with the walk's rest read sorted, as
+// TF_SolicitacaoCompraLote::AbreLista does; raw, the same statements through libpq.
 struct Pesquisa {
-    // The two statements, built once as the screen builds them.
-    const QStringList ordenada = SqlSolicitacaoLote::listaOrdenada(), porPassos = SqlSolicitacaoLote::lista();
+    // The statements, built once as the screen builds them.
+    const QStringList ordenada = SqlSolicitacaoLote::listaOrdenada(), porPassos = SqlSolicitacaoLote::lista(),
+                      restoOrdenado = SqlSolicitacaoLote::listaOrdenada(true);
     db::Query periodo, lista;
-    apoio::Comando periodoBruto, ordenadaBruta, porPassosBruta;
+    apoio::Comando periodoBruto, ordenadaBruta, porPassosBruta, restoBruto;
 
     Pesquisa(int dias, int pacote)
     {
@@ -86,7 +87,9 @@ struct Pesquisa {
         lista.setSql(ordenada);
         parametrosLista(lista, dias);
         ordenadaBruta = apoio::Comando(lista);
-        lista.setSql(porPassos); // the parameters stay
+        lista.setSql(restoOrdenado); // the parameters stay
+        restoBruto = apoio::Comando(lista);
+        lista.setSql(porPassos);
         porPassosBruta = apoio::Comando(lista);
     }
     // Through db::Query: the list open on its first packet (every row without packets).
@@ -94,13 +97,17 @@ struct Pesquisa {
     {
         periodo.close();
         periodo.open();
-        lista.setSql(periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? porPassos : ordenada);
+        const bool extenso = periodo.fieldByName(QStringLiteral("extenso")).asBoolean();
+        lista.setSql(extenso ? porPassos : ordenada);
+        lista.setRestSql(extenso ? restoOrdenado : QStringList());
         lista.open();
     }
-    // Raw: the statement the period's size chooses.
-    const apoio::Comando &bruta(PGconn *conn) const
+    // Raw: the statement the period's size chooses, and the walk's rest.
+    std::pair<const apoio::Comando &, const apoio::Comando *> bruta(PGconn *conn) const
     {
-        return periodoBruto.valor(conn) == "t" ? porPassosBruta : ordenadaBruta;
+        if (periodoBruto.valor(conn) == "t")
+            return {porPassosBruta, &restoBruto};
+        return {ordenadaBruta, nullptr};
     }
     const char *forma() const { return lista.sql() == porPassos ? "walk" : "server's sort"; }
 };
@@ -119,7 +126,7 @@ void BM_ListaLote(benchmark::State &state, bool bruta)
     int linhas = 0;
     for (auto _ : state) {
         if (bruta) {
-            linhas = p.bruta(conexao().conn).executa(conexao().conn);
+            linhas = p.bruta(conexao().conn).first.executa(conexao().conn);
         } else {
             p.abre();
             linhas = p.lista.recordCount();
@@ -145,34 +152,55 @@ void BM_ContagemPeriodo(benchmark::State &state)
     state.counters["solicitacoes"] = n;
 }
 
-// The list as the screen reads it: in packets of 200 through a cursor, the first packet
-// alone (what the first screen waits for) or read to the end; raw, the same statements
-// (BEGIN READ ONLY, DECLARE, FETCH ..., ROLLBACK) through libpq.
+// The list as the screen reads it: its first packet of 200 through a cursor (what the
+// first screen waits for), alone or with the rest asked for whole (Ctrl+End); raw, the
+// same statements (BEGIN READ ONLY, DECLARE, FETCH, the rest, ROLLBACK) through libpq.
 constexpr int Pacote = 200;
 
-int cursorBruto(PGconn *conn, const apoio::Comando &c, bool ateOFim)
+int cursorBruto(PGconn *conn, std::pair<const apoio::Comando &, const apoio::Comando *> c, bool ateOFim)
 {
     auto simples = [conn](const char *sql) {
         PGresult *r = PQexec(conn, sql);
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
         const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
-        PQclear(r);
-        if (!ok)
+        if (!ok) {
+            PQclear(r);
             throw db::Error(msg);
+        }
+        return r;
     };
-    simples("BEGIN READ ONLY ISOLATION LEVEL READ COMMITTED");
-    simples("SET LOCAL cursor_tuple_fraction = 0.05");
-    apoio::Comando declara = c;
+    PQclear(simples("BEGIN READ ONLY ISOLATION LEVEL READ COMMITTED"));
+    PQclear(simples("SET LOCAL cursor_tuple_fraction = 0.05"));
+    apoio::Comando declara = c.first;
     declara.texto.prepend("DECLARE bench_lista NO SCROLL CURSOR FOR\n");
     declara.executa(conn, PGRES_COMMAND_OK);
-    int linhas = 0, lidas = 0;
-    do {
-        apoio::Comando fetch;
-        fetch.texto = "FETCH FORWARD 200 FROM bench_lista";
-        lidas = fetch.executa(conn);
-        linhas += lidas;
-    } while (ateOFim && lidas == Pacote);
-    simples("ROLLBACK");
+    // The first packet; the rest, when it is asked for, at once, as db::Query::fetchAll
+    // reads it: the walk's rest sorted after the last row read, otherwise the cursor's.
+    const auto le = [](PGresult *r) {
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int j = 0; j < PQnfields(r); ++j)
+                benchmark::DoNotOptimize(std::strlen(PQgetvalue(r, i, j)));
+        return PQntuples(r);
+    };
+    PGresult *r = simples("FETCH FORWARD 200 FROM bench_lista");
+    int linhas = le(r);
+    if (ateOFim && linhas == Pacote) {
+        if (c.second) {
+            apoio::Comando resto = *c.second;
+            for (const char *coluna : {"numero_solicitacao", "id_solicitacao_lote", "chave_solicitacao"}) {
+                const int j = PQfnumber(r, coluna);
+                resto.define(QStringLiteral("after_") + QLatin1String(coluna),
+                             PQgetisnull(r, linhas - 1, j) ? nullptr : PQgetvalue(r, linhas - 1, j));
+            }
+            linhas += resto.executa(conn);
+        } else {
+            PGresult *tudo = simples("FETCH ALL FROM bench_lista");
+            linhas += le(tudo);
+            PQclear(tudo);
+        }
+    }
+    PQclear(r);
+    PQclear(simples("ROLLBACK"));
     return linhas;
 }
 

@@ -595,7 +595,9 @@ void tst_Lote::ordemEmNumerosIguais()
 }
 
 // The two statements of the list (the period sorted by the server, and the walk of the
-// list's order) give the same rows, with the same values, in the same order.
+// list's order) give the same rows, with the same values, in the same order; and so does
+// the walk's first packet followed by its rest read sorted, wherever the packet ends
+// (after a batch, after a request, between rows sharing a number).
 void tst_Lote::duasFormasDaLista_data()
 {
     QTest::addColumn<QString>("preparo");
@@ -625,9 +627,11 @@ void tst_Lote::duasFormasDaLista()
     QFETCH(QString, caixas);
     LoteFixture x(baixa, QStringLiteral("ana"), preparo);
     const QDate hoje = DataServidor().date();
-    const auto linhas = [&](const QStringList &sql) {
+    const auto linhas = [&](const QStringList &sql, int pacote = 0, const QStringList &resto = {}) {
         db::Query q;
+        q.setPacketRecords(pacote);
         q.setSql(sql);
+        q.setRestSql(resto);
         q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
         q.paramByName(QStringLiteral("data_inicial")).setAsDate(QDateTime(hoje.addDays(-dias), QTime(0, 0)));
         q.paramByName(QStringLiteral("data_final")).setAsDate(QDateTime(hoje, QTime(0, 0)));
@@ -637,6 +641,7 @@ void tst_Lote::duasFormasDaLista()
                 .setAsString(caixas.split(QLatin1Char(',')).contains(QLatin1String(c)) ? QStringLiteral("S")
                                                                                         : QStringLiteral("N"));
         q.open();
+        q.fetchAll();
         QStringList l;
         for (q.first(); !q.eof(); q.next()) {
             QStringList valores;
@@ -649,6 +654,9 @@ void tst_Lote::duasFormasDaLista()
     const QStringList ordenada = linhas(SqlSolicitacaoLote::listaOrdenada());
     QCOMPARE(ordenada.isEmpty(), caixas.isEmpty());
     QCOMPARE(linhas(SqlSolicitacaoLote::lista()), ordenada);
+    for (int pacote = 1; pacote < std::min<qsizetype>(ordenada.size(), 14); ++pacote)
+        QVERIFY2(linhas(SqlSolicitacaoLote::lista(), pacote, SqlSolicitacaoLote::listaOrdenada(true)) == ordenada,
+                 qPrintable(QStringLiteral("first packet of %1").arg(pacote)));
 }
 
 // The list's search takes the statement its period wants: the server's sort for a period
@@ -668,18 +676,45 @@ void tst_Lote::formaPeloPeriodo()
     QFETCH(bool, extenso);
     LoteFixture x(1, QStringLiteral("ana"), preparo);
     TF_SolicitacaoCompraLote *l = x.mostra();
-    QCOMPARE(l->MainTable->sql(), extenso ? SqlSolicitacaoLote::lista() : SqlSolicitacaoLote::listaOrdenada());
-    // A shorter period of the same search takes the server's sort again, in place: what
-    // a filter wrapped around the statement stays.
+    db::Query *q = l->MainTable;
+    QCOMPARE(q->sql(), extenso ? SqlSolicitacaoLote::lista() : SqlSolicitacaoLote::listaOrdenada());
+    // The walk's rest, asked for whole, is read sorted after the last row read.
+    QCOMPARE(q->restSql(), extenso ? SqlSolicitacaoLote::listaOrdenada(true) : QStringList());
+    if (extenso) {
+        DBGrid *v = l->cxGridPrincipalDBBandedTableView1;
+        v->dataModel()->setReadAhead(false);
+        QVERIFY(q->canFetchMore());
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(q->recordCount(), SqlSolicitacaoLote::LinhasParaOrdenar + 12); // the copies and the demo's 12 rows
+        QCOMPARE(q->recNo(), q->recordCount() - 1);
+        QVERIFY(!x.f.dataModule->Database1->inTransaction());
+        QCOMPARE(cursores(x), QStringLiteral("0"));
+    }
+    // Another search swaps the statements in place: what a filter wrapped around the
+    // statement stays, around the rest too; a sort of the user's keeps the rest from being
+    // read sorted in the list's order. A shorter period takes the server's sort again.
     const QStringList antes{QStringLiteral("SELECT * FROM (")};
-    const QStringList depois{QStringLiteral(") T"), QStringLiteral("WHERE T.numero_solicitacao > 0")};
-    l->MainTable->close();
-    l->MainTable->setSql(antes + l->MainTable->sql() + depois);
+    const QStringList filtro{QStringLiteral(") T"), QStringLiteral("WHERE T.numero_solicitacao > 0")};
+    const QStringList ordem = filtro + QStringList{QStringLiteral("ORDER BY T.descricao")};
+    for (const QStringList &depois : {filtro, ordem}) {
+        q->close();
+        q->setSql(antes + q->sql() + depois);
+        l->B_LocalizaClick(l->B_Localiza);
+        QCOMPARE(q->sql(), antes + (extenso ? SqlSolicitacaoLote::lista() : SqlSolicitacaoLote::listaOrdenada()) + depois);
+        QCOMPARE(q->restSql(), extenso && depois == filtro ? antes + SqlSolicitacaoLote::listaOrdenada(true) + depois
+                                                           : QStringList());
+        QVERIFY(q->active());
+        q->close();
+        q->setSql(SqlSolicitacaoLote::listaOrdenada()); // the search's parameters stay
+    }
+    q->setSql(antes + q->sql() + filtro);
     l->edtDataInicial->setDate(DataServidor().date().addDays(-1));
     l->edtDataFinal->setDate(DataServidor().date().addDays(-1));
     l->B_LocalizaClick(l->B_Localiza);
-    QCOMPARE(l->MainTable->sql(), antes + SqlSolicitacaoLote::listaOrdenada() + depois);
-    QVERIFY(l->MainTable->active());
+    QCOMPARE(q->sql(), antes + SqlSolicitacaoLote::listaOrdenada() + filtro);
+    QVERIFY(q->restSql().isEmpty());
+    QVERIFY(q->active());
 }
 
 void tst_Lote::listaEmPacotes_data()

@@ -31,6 +31,8 @@ private slots:
     void valuesAsRead();
     void timestampsInTheSystemZone_data();
     void timestampsInTheSystemZone();
+    void restReadAtOnce_data();
+    void restReadAtOnce();
 };
 
 void tst_Query::namedParameters_data()
@@ -482,6 +484,76 @@ void tst_Query::timestampsInTheSystemZone()
         QCOMPARE(lido.offsetFromUtc(), local.offsetFromUtc());
     }
     QVERIFY(local.offsetFromUtc() == -2 * 3600 || local.offsetFromUtc() == -3 * 3600);
+}
+
+// A list read in packets of 2 (7 rows, numbered 7 down to 1; row 4's text null) whose
+// rest is asked for whole: the cursor reads it, or a rest statement after the last row
+// read (its :after_ parameters bound from that row, its others from the query's). Either
+// way the cursor and its read-only transaction end, and a rest that fails leaves the rows
+// read and nothing open.
+void tst_Query::restReadAtOnce_data()
+{
+    QTest::addColumn<QString>("rest");   // the rest statement (none: the cursor's)
+    QTest::addColumn<int>("packets");    // packets read before the rest is asked for
+    QTest::addColumn<QString>("how");    // fetchAll, last or locate
+    QTest::addColumn<QString>("rows");   // n:source of every row read, or the error
+    const QString after = QStringLiteral("select g n, 'rest' fonte, nullif('r' || g, 'r4') txt"
+                                         "  from generate_series(:topo, 1, -1) g"
+                                         " where g < CAST(:after_n AS int)"
+                                         "   and CAST(:after_txt AS text) IS NOT DISTINCT FROM nullif('r' || CAST(:after_n AS int), 'r4')"
+                                         " order by g desc");
+    QTest::newRow("the cursor's rest") << "" << 1 << "fetchAll" << "7c 6c 5c 4c 3c 2c 1c";
+    QTest::newRow("a rest statement") << after << 1 << "fetchAll" << "7c 6c 5r 4r 3r 2r 1r";
+    QTest::newRow("after a null value") << after << 2 << "last" << "7c 6c 5c 4c 3r 2r 1r";
+    QTest::newRow("searched for") << after << 1 << "locate" << "7c 6c 5r 4r 3r 2r 1r";
+    QTest::newRow("a rest that fails") << QStringLiteral("select 1 / (g - g) n, 'rest' fonte, '' txt"
+                                                         "  from generate_series(1, 2) g where :after_n <> ''")
+                                       << 1 << "fetchAll" << "error";
+}
+
+void tst_Query::restReadAtOnce()
+{
+    QFETCH(QString, rest);
+    QFETCH(int, packets);
+    QFETCH(QString, how);
+    QFETCH(QString, rows);
+    ModuleFixture f;
+    db::Database &d = *f.dataModule->Database1;
+    db::Query q;
+    q.setPacketRecords(2);
+    q.setSql(QStringLiteral("select g n, 'cursor' fonte, nullif('r' || g, 'r4') txt"
+                            "  from generate_series(:topo, 1, -1) g order by g desc"));
+    q.paramByName(QStringLiteral("topo")).setAsInteger(7);
+    q.setRestSql(rest.isEmpty() ? QStringList() : QStringList{rest});
+    q.open();
+    for (int i = 1; i < packets; ++i)
+        q.fetchMore();
+    QCOMPARE(q.recordCount(), 2 * packets);
+    QVERIFY(q.canFetchMore());
+    QVERIFY(d.inReadOnly());
+    try {
+        if (how == QLatin1String("last"))
+            q.last();
+        else if (how == QLatin1String("locate"))
+            QVERIFY(q.locate(QStringLiteral("n"), 1));
+        else
+            q.fetchAll();
+        QVERIFY(rows != QLatin1String("error"));
+    } catch (const db::Error &) {
+        QCOMPARE(rows, QStringLiteral("error"));
+        QCOMPARE(q.recordCount(), 2);
+    }
+    QStringList read;
+    for (int i = 0; i < q.recordCount(); ++i)
+        read << db::textOf(q.valueAt(i, 0)) + db::textOf(q.valueAt(i, 1)).left(1);
+    if (rows != QLatin1String("error"))
+        QCOMPARE(read.join(QLatin1Char(' ')), rows);
+    QVERIFY(!q.canFetchMore());
+    QVERIFY(!d.inTransaction());
+    QCOMPARE(f.scalar("select count(*) from pg_cursors"), QStringLiteral("0"));
+    // A new statement drops the rest.
+    q.setSql(QStringLiteral("select 1"));
+    QVERIFY(q.restSql().isEmpty());
 }
 
 QTEST_MAIN(tst_Query)

@@ -39,6 +39,7 @@ void Query::setSql(const QStringList &lines)
 {
     close();
     m_sql = lines;
+    m_restSql.clear();
     reparse();
 }
 
@@ -46,6 +47,7 @@ void Query::addSql(const QString &line)
 {
     close();
     m_sql << line;
+    m_restSql.clear();
     reparse();
 }
 
@@ -285,6 +287,46 @@ void Query::fetchMore()
         endCursor();
         throw;
     }
+    appendRows(std::move(r));
+}
+
+void Query::fetchAll()
+{
+    if (!m_cursorOpen || !active())
+        return;
+    Result r;
+    try {
+        r = m_restSql.isEmpty() ? database()->exec(QStringLiteral("FETCH ALL FROM %1").arg(m_cursorName)) : readRest();
+    } catch (...) {
+        endCursor();
+        throw;
+    }
+    endCursor();
+    appendRows(std::move(r));
+}
+
+Result Query::readRest()
+{
+    const ParsedSql p = parsedStatement(m_restSql.join(QLatin1Char('\n')));
+    std::vector<BoundValue> values = bindParams(p.names);
+    // The cursor is open only after a whole packet: the last result holds the last row read.
+    PGresult *res = m_results.back().get();
+    const int last = PQntuples(res) - 1;
+    const QLatin1String after("after_");
+    for (size_t i = 0; i < values.size(); ++i) {
+        const QString &name = p.names.at(qsizetype(i));
+        if (!name.startsWith(after, Qt::CaseInsensitive))
+            continue;
+        const Field &f = fieldByName(name.mid(after.size()));
+        values[i] = BoundValue{};
+        if (!PQgetisnull(res, last, f.index()))
+            values[i].value = QString::fromUtf8(PQgetvalue(res, last, f.index()), PQgetlength(res, last, f.index()));
+    }
+    return database()->exec(p.text, values);
+}
+
+void Query::appendRows(Result &&r)
+{
     if (r.rows() == 0)
         return;
     const int first = int(m_rows.size());
@@ -292,12 +334,6 @@ void Query::fetchMore()
     readRows(std::move(r));
     m_eof = false;
     emit rowsFetched();
-}
-
-void Query::fetchAll()
-{
-    while (m_cursorOpen)
-        fetchMore();
 }
 
 void Query::endCursor() noexcept

@@ -165,7 +165,18 @@ public:
     int packetRecords() const { return m_packetRecords; }
     bool canFetchMore() const { return m_cursorOpen; }
     void fetchMore();            // reads the next packet; throws db::Error
-    void fetchAll();             // reads the packets left; throws db::Error
+    void fetchAll();             // reads the rows left at once; throws db::Error
+
+    // The rest of a list read in packets, for a statement that walks its order cheaply a
+    // packet at a time but whose whole the server reads faster sorted: when the rest is
+    // asked for whole (fetchAll(), last(), locate()), `sql` reads the rows after the last
+    // one read, in one statement in the cursor's transaction, and the cursor ends. `sql`
+    // gives the same columns in the same order; its parameters are the query's, and each
+    // :after_<column> is that column's value in the last row read (the text the server
+    // sent, or null: cast it to the column's type). Without it the cursor reads the rest.
+    // Any change of the SQL drops it.
+    void setRestSql(const QStringList &sql) { m_restSql = sql; }
+    QStringList restSql() const { return m_restSql; }
 
     // Fields
     int fieldCount() const { return int(m_fields.size()); }
@@ -308,10 +319,15 @@ private:
     Result openCursor(Database *d);
     void insertRow(bool atEnd);
     Result fetchPacket();
+    // The rest statement (setRestSql) run after the last row read.
+    Result readRest();
+    // Rows read after the opening, added at the end.
+    void appendRows(Result &&r);
     void endCursor() noexcept;
 
     QString m_databaseName;
     QStringList m_sql;
+    QStringList m_restSql;
     QStringList m_paramOrder;
     QString m_parsedText;
     QList<Param> m_params;

@@ -373,15 +373,20 @@ QStringList lista()
     return l;
 }
 
-QStringList listaOrdenada()
+QStringList listaOrdenada(bool depoisDaUltima)
 {
     // The period's batches (with their representative request) and requests made outside
     // batches, sorted by the server; a batch's summary is read for the rows fetched.
+    // After a row of the list (depoisDaUltima): the batches below its number, and the
+    // requests below its number and key (below its number and at it, after a batch).
+    const QString numero = QStringLiteral("CAST(:after_numero_solicitacao AS numeric)");
     QStringList l = cabecalhoDaLista();
     l << QStringLiteral("  FROM (")
       << QStringLiteral("  WITH lotes AS MATERIALIZED (");
     l << loteComRepresentante(QStringLiteral("(:codigo_empresa = 0 OR sl.codigo_empresa = :codigo_empresa)"));
     l << QStringLiteral("   AND ") + periodo(QStringLiteral("sl.data_solicitacao"));
+    if (depoisDaUltima)
+        l << QStringLiteral("   AND sl.id_solicitacao_lote < %1").arg(numero);
     l << filtroSituacao(QStringLiteral("rep"), true);
     l << QStringLiteral(")");
     l << colunasAvulsa() << juncoesAvulsa();
@@ -389,6 +394,10 @@ QStringList listaOrdenada()
       << QStringLiteral("   AND ") + periodo(QStringLiteral("s.data"))
       << QStringLiteral("   AND s.id_solicitacao_lote IS NULL")
       << QStringLiteral("   AND s.origem IN ('C','P')");
+    if (depoisDaUltima)
+        l << QStringLiteral("   AND (s.numero_solicitacao, s.id_solicitacao_compra) < (%1,").arg(numero)
+          << QStringLiteral("        CASE WHEN CAST(:after_id_solicitacao_lote AS numeric) IS NULL")
+          << QStringLiteral("             THEN CAST(:after_chave_solicitacao AS numeric) ELSE CAST('Infinity' AS numeric) END)");
     l << filtroSituacao(QStringLiteral("s"), false);
     l << QStringLiteral("UNION ALL");
     l << colunasLote() << juncoesLote(QStringLiteral("lotes sl"));

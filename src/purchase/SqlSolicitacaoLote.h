@@ -23,7 +23,11 @@ QStringList empresas();
 // order from its first row: its first packet costs the same for any period, while the
 // whole of a period costs it more, and more again for a short period of a large table
 // (the walk goes on past the period to find there is nothing more). periodoExtenso()
-// tells which of the two a search wants.
+// tells which of the two a search wants. The walk's rest, when it is asked for whole, is
+// read sorted: listaOrdenada(true) gives the rows after the list's row whose
+// numero_solicitacao, id_solicitacao_lote and chave_solicitacao are the parameters
+// after_numero_solicitacao, after_id_solicitacao_lote and after_chave_solicitacao (as
+// db::Query::setRestSql binds them).
 //
 // A batch's representative request (the first by key; the list's situation filter and
 // colour follow it) is read per batch through the index on
@@ -31,7 +35,7 @@ QStringList empresas();
 // database keeps of each batch (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE), a row or two a batch
 // whatever its size.
 QStringList lista();
-QStringList listaOrdenada();
+QStringList listaOrdenada(bool depoisDaUltima = false);
 
 // The counters (contadoresLote) and materials of the batch whose key is the expression
 // `lote`, from the summary the database keeps of it (QUIRA_MAT.RESUMO_SOLICITACAO_LOTE):

@@ -43,6 +43,7 @@ constexpr int PacoteLista = 200;
 struct ConsultasDaLista {
     QStringList porPassos = SqlSolicitacaoLote::lista();
     QStringList ordenada = SqlSolicitacaoLote::listaOrdenada();
+    QStringList restoOrdenado = SqlSolicitacaoLote::listaOrdenada(true);
     QStringList periodo = SqlSolicitacaoLote::periodoExtenso();
 };
 const ConsultasDaLista &consultasDaLista()
@@ -312,18 +313,28 @@ void TF_SolicitacaoCompraLote::AbreLista()
         periodo.paramByName(QLatin1String(nome)) = MainTable->paramByName(QLatin1String(nome));
     periodo.open();
     // The list's statement is swapped where it stands: a filter wraps it in its
-    // criteria, which a new search keeps.
-    const QStringList &escolhida = periodo.fieldByName(QStringLiteral("extenso")).asBoolean() ? c.porPassos : c.ordenada;
-    QStringList sql = MainTable->sql();
+    // criteria, which a new search keeps. The walk's rest, asked for whole (Ctrl+End), is
+    // read sorted by the server, wrapped the same way, unless a sort of the user's (an
+    // ORDER BY after the list) orders the list otherwise.
+    const bool extenso = periodo.fieldByName(QStringLiteral("extenso")).asBoolean();
+    const QStringList &escolhida = extenso ? c.porPassos : c.ordenada;
+    QStringList sql = MainTable->sql(), resto;
     for (const QStringList *anterior : {&c.porPassos, &c.ordenada}) {
         const auto onde = std::search(sql.cbegin(), sql.cend(), anterior->cbegin(), anterior->cend());
         if (onde != sql.cend()) {
             const int i = int(onde - sql.cbegin());
-            sql = sql.mid(0, i) + escolhida + sql.mid(i + anterior->size());
+            const QStringList antes = sql.mid(0, i), depois = sql.mid(i + anterior->size());
+            const bool ordenadaPeloUsuario = std::any_of(depois.cbegin(), depois.cend(), [](const QString &linha) {
+                return linha.trimmed().startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive);
+            });
+            sql = antes + escolhida + depois;
+            if (extenso && !ordenadaPeloUsuario)
+                resto = antes + c.restoOrdenado + depois;
             break;
         }
     }
     MainTable->setSql(sql);
+    MainTable->setRestSql(resto);
     MainTable->open();
 }
 
