@@ -644,13 +644,15 @@ void tst_Fechamento::figurasDoRelatorio_data()
     QTest::newRow("lote de hoje") << LoteGrande << "";
     QTest::newRow("sem almoxarifado padrão")
         << LoteGrande << "update quira_mat.material set codigo_almoxarifado = null where codigo_material in (1002, 3010)";
+    // Materials 1001 and 1002 were last bought in order 5003, now cancelled; 5009 (1001)
+    // is issued in the future and 5001 (1001) open again: the latest purchases become
+    // 5001 and 5002, at other prices.
     QTest::newRow("compras abertas, canceladas e futuras")
         << LoteGrande
-        << "update quira_mat.ordem_compra o set situacao = case when o.numero_ordem_compra % 3 = 0 then 'A'"
-           "                                              when o.numero_ordem_compra % 3 = 1 then 'C' else o.situacao end,"
-           "       data_emissao = case when o.numero_ordem_compra % 4 = 0 then current_date + 2 else data_emissao end"
-           " where exists (select 1 from quira_mat.item_ordem_compra i where i.ano_ordem_compra = o.ano_ordem_compra"
-           "                  and i.numero_ordem_compra = o.numero_ordem_compra and i.codigo_material in (1001, 1002))";
+        << "update quira_mat.ordem_compra o set situacao = case o.numero_ordem_compra when 5001 then 'A'"
+           "                                              when 5003 then 'C' else o.situacao end,"
+           "       data_emissao = case when o.numero_ordem_compra = 5009 then current_date + 2 else data_emissao end"
+           " where o.numero_ordem_compra in (5001, 5003, 5009)";
 }
 
 void tst_Fechamento::figurasDoRelatorio()

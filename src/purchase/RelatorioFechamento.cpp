@@ -112,7 +112,15 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("   GROUP BY o.codigo_empresa, i.codigo_material"),
         // The unit price of the latest purchase, as pkg_solicitacao_compra.valor_ultima_compra
         // picks it: each key with its material's items in orders of its company that are
-        // not cancelled and were issued up to its day, the latest first.
+        // not cancelled and were issued up to its day, the latest first. The batch's
+        // materials have tens of thousands of items: their orders are matched by one hash
+        // of the companies' orders (c_ordem), not looked up item by item (55 000 lookups,
+        // 0.4 s, for 1 000 materials of a large history).
+        QStringLiteral("), c_ordem AS MATERIALIZED ("),
+        QStringLiteral("  SELECT o.ano_ordem_compra, o.numero_ordem_compra, o.codigo_empresa, o.data_emissao"),
+        QStringLiteral("    FROM quira_mat.ordem_compra o"),
+        QStringLiteral("   WHERE o.situacao <> 'C'"),
+        QStringLiteral("     AND o.codigo_empresa IN (SELECT codigo_empresa FROM c_chave)"),
         QStringLiteral("), c_ultima_compra AS MATERIALIZED ("),
         QStringLiteral("  SELECT DISTINCT ON (k.codigo_material, k.codigo_almoxarifado, k.codigo_empresa, k.data_solicitacao)"),
         QStringLiteral("         k.*, c.valor_unitario"),
@@ -120,9 +128,9 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("    LEFT JOIN (SELECT i.codigo_material, o.codigo_empresa, o.data_emissao, o.ano_ordem_compra, o.numero_ordem_compra,"),
         QStringLiteral("                      i.item, i.valor_unitario"),
         QStringLiteral("                 FROM quira_mat.item_ordem_compra i"),
-        QStringLiteral("                 JOIN quira_mat.ordem_compra o ON o.ano_ordem_compra = i.ano_ordem_compra"),
-        QStringLiteral("                                              AND o.numero_ordem_compra = i.numero_ordem_compra"),
-        QStringLiteral("                WHERE o.situacao <> 'C') c"),
+        QStringLiteral("                 JOIN c_ordem o ON o.ano_ordem_compra = i.ano_ordem_compra"),
+        QStringLiteral("                               AND o.numero_ordem_compra = i.numero_ordem_compra"),
+        QStringLiteral("                WHERE i.codigo_material IN (SELECT codigo_material FROM c_chave)) c"),
         QStringLiteral("      ON c.codigo_material = k.codigo_material"),
         QStringLiteral("     AND c.codigo_empresa = k.codigo_empresa"),
         QStringLiteral("     AND c.data_emissao < date_trunc('day', k.data_solicitacao) + interval '1 day'"),
