@@ -95,10 +95,11 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("), c_chave AS MATERIALIZED ("),
         QStringLiteral("  SELECT DISTINCT codigo_material, codigo_almoxarifado, codigo_empresa, data_solicitacao"),
         QStringLiteral("    FROM c_dados"),
-        // What the open purchase orders of the batch's companies still have to deliver,
-        // per material (pkg_ordem_compra.quantidade_pendente): read order by order from
-        // the open ones, which are few whatever the history (OFFSET 0 keeps the planner
-        // from reading every item instead).
+        // What the open purchase orders of the batch's companies still have to deliver of
+        // the batch's materials, per material (pkg_ordem_compra.quantidade_pendente): read
+        // order by order from the open ones, which are few whatever the history (OFFSET 0
+        // keeps the planner from reading every item instead); only the batch's materials
+        // are kept, so that the list each key looks itself up in stays short.
         QStringLiteral("), c_oc_pendente AS MATERIALIZED ("),
         QStringLiteral("  SELECT o.codigo_empresa, i.codigo_material, sum(i.pendente) quantidade"),
         QStringLiteral("    FROM quira_mat.ordem_compra o"),
@@ -109,6 +110,7 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("                        OFFSET 0) i"),
         QStringLiteral("   WHERE o.situacao = 'A'"),
         QStringLiteral("     AND o.codigo_empresa IN (SELECT codigo_empresa FROM c_chave)"),
+        QStringLiteral("     AND i.codigo_material IN (SELECT codigo_material FROM c_chave)"),
         QStringLiteral("   GROUP BY o.codigo_empresa, i.codigo_material"),
         // The unit price of the latest purchase, as pkg_solicitacao_compra.valor_ultima_compra
         // picks it: each key with its material's items in orders of its company that are
@@ -201,8 +203,9 @@ QStringList RelatorioFechamento::sql()
         // The company and the period as one range of (company, date): the company's
         // index on the material reads the range alone and from the index, where the
         // planner, costing both the same, took the material's index and the table rows
-        // behind it to check the company (0.5 ms a key against 0.1 ms).
-        QStringLiteral("            AND me.codigo_empresa = a.codigo_empresa"),
+        // behind it to check the company (0.5 ms a key against 0.1 ms). The range alone
+        // names the company: an equality on it beside the range would start the scan at
+        // the company's first movement of the material and read its whole history.
         QStringLiteral("            AND me.tipo_movimento = 'S'"),
         QStringLiteral("            AND (me.codigo_empresa, me.data) >= (a.codigo_empresa,"),
         QStringLiteral("                                                least(date_trunc('month', localtimestamp(0)) - interval '1 month',"),
