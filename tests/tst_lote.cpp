@@ -34,12 +34,14 @@ QString copiasDa24(const QString &linhas, const QString &ano = {}, const QString
         .arg(extras, ano.isEmpty() ? QString() : QStringLiteral(", %1, %2").arg(ano, numero), linhas);
 }
 
+// The demo's rows in the list with the default boxes.
+constexpr int LinhasDaDemonstracao = 12;
 // 450 more requests: with the default boxes the list holds 462 rows, more than two packets.
 const QString MaisSolicitacoes = copiasDa24(QStringLiteral("generate_series(1, 450)"));
 // Two requests numbered 10 in other years, beside batch 10.
 const QString NumerosIguais = copiasDa24(QStringLiteral("(values (2001), (2002)) a(ano)"), QStringLiteral("ano"),
                                          QStringLiteral("10"));
-constexpr int LinhasLongas = 462, Pacote = 200;
+constexpr int LinhasLongas = LinhasDaDemonstracao + 450, Pacote = 200;
 
 // The module's cursors on the connection it shares with the host.
 QString cursores(const LoteFixture &x)
@@ -686,7 +688,7 @@ void tst_Lote::formaPeloPeriodo()
         QVERIFY(q->canFetchMore());
         v->setFocus();
         QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(q->recordCount(), SqlSolicitacaoLote::LinhasParaOrdenar + 12); // the copies and the demo's 12 rows
+        QCOMPARE(q->recordCount(), SqlSolicitacaoLote::LinhasParaOrdenar + LinhasDaDemonstracao); // the copies, the demo's
         QCOMPARE(q->recNo(), q->recordCount() - 1);
         QVERIFY(!x.f.dataModule->Database1->inTransaction());
         QCOMPARE(cursores(x), QStringLiteral("0"));

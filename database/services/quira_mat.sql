@@ -350,9 +350,8 @@ grant execute on function quira_mat.estoque_atual_almoxarifado(numeric, numeric,
 -- Computes again the summaries of the batches p_lotes from their requests: their
 -- situation counts, and their materials' text where p_materiais, its twin array, holds
 -- true (requests came or went, or changed material; a material was renamed), of every
--- batch when it is null. The
--- batches are joined, never searched in the array: a statement may touch every batch
--- there is.
+-- batch when it is null. The batches are joined, never searched in the array: a
+-- statement may touch every batch there is.
 create function quira_mat.recalcula_resumo_lotes(p_lotes numeric[], p_materiais boolean[] default null)
   returns void
   language plpgsql volatile
