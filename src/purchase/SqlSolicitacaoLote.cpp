@@ -355,19 +355,22 @@ QStringList lista()
     // their order: the statement needs no ORDER BY, and a row costs the same whether it
     // is the first of the period or the last. The keys come from the tables; a
     // request's row comes through v_solicitacao_compra_usuario, so a request that view
-    // does not show is not listed.
+    // does not show is not listed. Each part finds its row by a key that is null for the
+    // other part's rows (CASE below), not by a condition on the key's kind beside it: a
+    // condition on the outer row alone keeps the planner from dropping the view's joins
+    // that the list does not read (unit, family, group, service order), which then cost a
+    // fifth of each row's time and 2 ms of planning at every opening.
     QStringList l = cabecalhoDaLista();
     l << QStringLiteral("  FROM (");
     l << chavesDaLista();
     l << QStringLiteral(") k")
       << QStringLiteral(" CROSS JOIN LATERAL (");
     l << colunasAvulsa() << juncoesAvulsa();
-    l << QStringLiteral(" WHERE NOT k.lote AND s.id_solicitacao_compra = k.chave")
+    l << QStringLiteral(" WHERE s.id_solicitacao_compra = CASE WHEN NOT k.lote THEN k.chave END")
       << QStringLiteral("UNION ALL");
-    l << colunasLote()
-      << juncoesLote(QStringLiteral("(") + loteComRepresentante(QStringLiteral("k.lote AND sl.id_solicitacao_lote = k.chave"))
-                                               .join(QLatin1Char('\n'))
-                     + QStringLiteral(") sl"));
+    const QString lote = loteComRepresentante(QStringLiteral("sl.id_solicitacao_lote = CASE WHEN k.lote THEN k.chave END"))
+                             .join(QLatin1Char('\n'));
+    l << colunasLote() << juncoesLote(QStringLiteral("(%1) sl").arg(lote));
     l << QStringLiteral(") l");
     l << resumoDaLista();
     return l;
