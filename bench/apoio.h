@@ -22,6 +22,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace apoio {
@@ -195,6 +197,19 @@ inline benchmark::internal::Benchmark *porExecucao(benchmark::internal::Benchmar
         ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+// Runs `uma` once, untimed, the first time the benchmark `nome` (its function and
+// arguments) is called in this process, ahead of its timed repetitions. A session's first
+// run of a statement pays for what the server then keeps (its catalogue caches, pages not
+// read yet: 15 to 40 ms for the batch list): without this, whichever of the module's and the
+// raw runs of the same statements came first paid it alone, in its first repetition.
+template <class F>
+void aquece(const std::string &nome, F &&uma)
+{
+    static std::set<std::string> feitos;
+    if (feitos.insert(nome).second)
+        uma();
 }
 
 // main() of a benchmark: --explain runs `explica` instead of the timings.

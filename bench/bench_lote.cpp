@@ -124,7 +124,7 @@ void BM_ListaLote(benchmark::State &state, bool bruta)
 {
     Pesquisa p(int(state.range(0)), 0);
     int linhas = 0;
-    for (auto _ : state) {
+    const auto uma = [&] {
         if (bruta) {
             linhas = p.bruta(conexao().conn).first.executa(conexao().conn);
         } else {
@@ -132,7 +132,10 @@ void BM_ListaLote(benchmark::State &state, bool bruta)
             linhas = p.lista.recordCount();
             leTudo(p.lista);
         }
-    }
+    };
+    apoio::aquece("ListaLote/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)), uma);
+    for (auto _ : state)
+        uma();
     state.counters["linhas"] = linhas;
     if (!bruta)
         state.SetLabel(p.forma());
@@ -209,7 +212,7 @@ void BM_ListaEmPacotes(benchmark::State &state, bool bruta)
     const bool ateOFim = state.range(1) != 0;
     Pesquisa p(int(state.range(0)), Pacote);
     int linhas = 0;
-    for (auto _ : state) {
+    const auto uma = [&] {
         if (bruta) {
             linhas = cursorBruto(conexao().conn, p.bruta(conexao().conn), ateOFim);
         } else {
@@ -220,7 +223,11 @@ void BM_ListaEmPacotes(benchmark::State &state, bool bruta)
             leTudo(p.lista);
             p.lista.close();
         }
-    }
+    };
+    apoio::aquece("ListaEmPacotes/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(ateOFim),
+                  uma);
+    for (auto _ : state)
+        uma();
     state.counters["linhas"] = linhas;
     if (!bruta)
         state.SetLabel(p.forma());

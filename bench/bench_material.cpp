@@ -183,13 +183,17 @@ void BM_Verificacao(benchmark::State &state, bool bruta)
     std::vector<apoio::Comando> cs;
     for (const Instrucao &i : is)
         cs.push_back(comando(i));
-    for (auto _ : state)
+    const auto uma = [&] {
         if (bruta)
             for (const apoio::Comando &c : cs)
                 c.executa(ctx().c.conn);
         else
             for (const Instrucao &i : is)
                 pelaQuery(i);
+    };
+    apoio::aquece(bruta ? "Verificacao/libpq" : "Verificacao/query", uma);
+    for (auto _ : state)
+        uma();
     state.counters["material"] = ctx().material;
 }
 
@@ -208,8 +212,10 @@ void BM_Pesquisa(benchmark::State &state, bool bruta)
     const Instrucao i = pesquisas().at(std::size_t(state.range(0)));
     const apoio::Comando c = comando(i);
     int linhas = 0;
+    const auto uma = [&] { linhas = bruta ? c.executa(ctx().c.conn) : pelaQuery(i); };
+    apoio::aquece("Pesquisa/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)), uma);
     for (auto _ : state)
-        linhas = bruta ? c.executa(ctx().c.conn) : pelaQuery(i);
+        uma();
     state.SetLabel(i.nome);
     state.counters["linhas"] = linhas;
 }
@@ -247,8 +253,10 @@ void BM_Pendentes(benchmark::State &state, bool bruta)
     modoBaixa(int(state.range(0)));
     const apoio::Comando c = comando(i);
     int linhas = 0;
+    const auto uma = [&] { linhas = bruta ? c.executa(ctx().c.conn) : pelaQuery(i); };
+    apoio::aquece("Pendentes/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)), uma);
     for (auto _ : state)
-        linhas = bruta ? c.executa(ctx().c.conn) : pelaQuery(i);
+        uma();
     modoBaixa(1);
     state.SetLabel(state.range(0) ? "modo baixa" : "sem baixa");
     state.counters["linhas"] = linhas;
