@@ -84,10 +84,11 @@ create function pg_temp.ref_pendente(p_codigo_material numeric, p_codigo_almoxar
 
 create function pg_temp.ref_oc_pendente(p_codigo_material numeric, p_codigo_empresa numeric)
   returns numeric language sql stable as $$
-  select coalesce(sum(greatest(i.quantidade - i.quantidade_recebida, 0)), 0)
+  select coalesce(sum(i.quantidade - i.quantidade_recebida), 0)
     from quira_mat.item_ordem_compra i
     join quira_mat.ordem_compra o on o.ano_ordem_compra = i.ano_ordem_compra and o.numero_ordem_compra = i.numero_ordem_compra
    where i.codigo_material = p_codigo_material and o.situacao = 'A'
+     and i.quantidade > i.quantidade_recebida
      and (coalesce(p_codigo_empresa, 0) = 0 or o.codigo_empresa = p_codigo_empresa) $$;
 
 create function pg_temp.ref_ultima_compra(p_codigo_material numeric, p_data timestamp, p_codigo_empresa numeric)

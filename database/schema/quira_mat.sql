@@ -341,6 +341,11 @@ alter sequence quira_mat.sq_item_compra owned by quira_mat.item_ordem_compra.id_
 -- A material's order items with what the stock panel reads of them.
 create index ix_item_ordem_compra_material on quira_mat.item_ordem_compra (codigo_material)
   include (ano_ordem_compra, numero_ordem_compra, item, quantidade, quantidade_recebida, valor_unitario);
+-- A material's order items still to be received (pkg_ordem_compra.quantidade_pendente):
+-- a few per material, where the items of its whole history are thousands.
+create index ix_item_ordem_compra_a_receber on quira_mat.item_ordem_compra (codigo_material)
+  include (ano_ordem_compra, numero_ordem_compra, quantidade, quantidade_recebida)
+  where quantidade > quantidade_recebida;
 
 ------------------------------------------------------------------------------
 -- Batches of purchase requests
