@@ -199,16 +199,27 @@ inline benchmark::internal::Benchmark *porExecucao(benchmark::internal::Benchmar
         ->UseRealTime();
 }
 
-// Runs `uma` once, untimed, the first time the benchmark `nome` (its function and
-// arguments) is called in this process, ahead of its timed repetitions. A session's first
-// run of a statement pays for what the server then keeps (its catalogue caches, pages not
-// read yet: 15 to 40 ms for the batch list): without this, whichever of the module's and the
-// raw runs of the same statements came first paid it alone, in its first repetition.
-template <class F>
-void aquece(const std::string &nome, F &&uma)
+// The benchmark function `funcao` with its arguments, as one name ("ListaLote/1/365").
+template <class... A>
+std::string nomeDoCaso(const char *funcao, A... argumentos)
 {
-    static std::set<std::string> feitos;
-    if (feitos.insert(nome).second)
+    std::string nome(funcao);
+    ((nome += "/" + std::to_string(argumentos)), ...);
+    return nome;
+}
+
+// Runs `uma` once per repetition of the benchmark, timed; at the first call of the
+// benchmark `caso` (nomeDoCaso) in this process, once more before, untimed. A session's
+// first run of a statement pays for what the server then keeps (its catalogue caches,
+// pages not read yet: 15 to 40 ms for the batch list): without that run, whichever of the
+// module's and the raw runs of the same statements came first paid it alone.
+template <class F>
+void mede(benchmark::State &state, const std::string &caso, F &&uma)
+{
+    static std::set<std::string> aquecidos;
+    if (aquecidos.insert(caso).second)
+        uma();
+    for (auto _ : state)
         uma();
 }
 

@@ -133,9 +133,7 @@ void BM_ListaLote(benchmark::State &state, bool bruta)
             leTudo(p.lista);
         }
     };
-    apoio::aquece("ListaLote/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)), uma);
-    for (auto _ : state)
-        uma();
+    apoio::mede(state, apoio::nomeDoCaso("ListaLote", bruta, state.range(0)), uma);
     state.counters["linhas"] = linhas;
     if (!bruta)
         state.SetLabel(p.forma());
@@ -224,10 +222,7 @@ void BM_ListaEmPacotes(benchmark::State &state, bool bruta)
             p.lista.close();
         }
     };
-    apoio::aquece("ListaEmPacotes/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(ateOFim),
-                  uma);
-    for (auto _ : state)
-        uma();
+    apoio::mede(state, apoio::nomeDoCaso("ListaEmPacotes", bruta, state.range(0), ateOFim), uma);
     state.counters["linhas"] = linhas;
     if (!bruta)
         state.SetLabel(p.forma());

@@ -191,9 +191,7 @@ void BM_Verificacao(benchmark::State &state, bool bruta)
             for (const Instrucao &i : is)
                 pelaQuery(i);
     };
-    apoio::aquece(bruta ? "Verificacao/libpq" : "Verificacao/query", uma);
-    for (auto _ : state)
-        uma();
+    apoio::mede(state, apoio::nomeDoCaso("Verificacao", bruta), uma);
     state.counters["material"] = ctx().material;
 }
 
@@ -213,9 +211,7 @@ void BM_Pesquisa(benchmark::State &state, bool bruta)
     const apoio::Comando c = comando(i);
     int linhas = 0;
     const auto uma = [&] { linhas = bruta ? c.executa(ctx().c.conn) : pelaQuery(i); };
-    apoio::aquece("Pesquisa/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)), uma);
-    for (auto _ : state)
-        uma();
+    apoio::mede(state, apoio::nomeDoCaso("Pesquisa", bruta, state.range(0)), uma);
     state.SetLabel(i.nome);
     state.counters["linhas"] = linhas;
 }
@@ -254,9 +250,7 @@ void BM_Pendentes(benchmark::State &state, bool bruta)
     const apoio::Comando c = comando(i);
     int linhas = 0;
     const auto uma = [&] { linhas = bruta ? c.executa(ctx().c.conn) : pelaQuery(i); };
-    apoio::aquece("Pendentes/" + std::to_string(bruta) + "/" + std::to_string(state.range(0)), uma);
-    for (auto _ : state)
-        uma();
+    apoio::mede(state, apoio::nomeDoCaso("Pendentes", bruta, state.range(0)), uma);
     modoBaixa(1);
     state.SetLabel(state.range(0) ? "modo baixa" : "sem baixa");
     state.counters["linhas"] = linhas;

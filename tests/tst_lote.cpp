@@ -36,7 +36,7 @@ QString copiasDa24(const QString &linhas, const QString &ano = {}, const QString
 
 // The demo's rows in the list with the default boxes.
 constexpr int LinhasDaDemonstracao = 12;
-// 450 more requests: with the default boxes the list holds 462 rows, more than two packets.
+// 450 more requests: with the demo's rows and the default boxes, more than two packets.
 const QString MaisSolicitacoes = copiasDa24(QStringLiteral("generate_series(1, 450)"));
 // Two requests numbered 10 in other years, beside batch 10.
 const QString NumerosIguais = copiasDa24(QStringLiteral("(values (2001), (2002)) a(ano)"), QStringLiteral("ano"),
