@@ -95,23 +95,6 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("), c_chave AS MATERIALIZED ("),
         QStringLiteral("  SELECT DISTINCT codigo_material, codigo_almoxarifado, codigo_empresa, data_solicitacao"),
         QStringLiteral("    FROM c_dados"),
-        // What the open purchase orders of the batch's companies still have to deliver of
-        // the batch's materials, per material (pkg_ordem_compra.quantidade_pendente): read
-        // order by order from the open ones, which are few whatever the history (OFFSET 0
-        // keeps the planner from reading every item instead); only the batch's materials
-        // are kept, so that the list each key looks itself up in stays short.
-        QStringLiteral("), c_oc_pendente AS MATERIALIZED ("),
-        QStringLiteral("  SELECT o.codigo_empresa, i.codigo_material, sum(i.pendente) quantidade"),
-        QStringLiteral("    FROM quira_mat.ordem_compra o"),
-        QStringLiteral("    CROSS JOIN LATERAL (SELECT i.codigo_material, greatest(i.quantidade - i.quantidade_recebida, 0) pendente"),
-        QStringLiteral("                          FROM quira_mat.item_ordem_compra i"),
-        QStringLiteral("                         WHERE i.ano_ordem_compra = o.ano_ordem_compra"),
-        QStringLiteral("                           AND i.numero_ordem_compra = o.numero_ordem_compra"),
-        QStringLiteral("                        OFFSET 0) i"),
-        QStringLiteral("   WHERE o.situacao = 'A'"),
-        QStringLiteral("     AND o.codigo_empresa IN (SELECT codigo_empresa FROM c_chave)"),
-        QStringLiteral("     AND i.codigo_material IN (SELECT codigo_material FROM c_chave)"),
-        QStringLiteral("   GROUP BY o.codigo_empresa, i.codigo_material"),
         // The unit price of the latest purchase, as pkg_solicitacao_compra.valor_ultima_compra
         // picks it: each key with its material's items in orders of its company that are
         // not cancelled and were issued up to its day, the latest first. The batch's
@@ -169,10 +152,21 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("             AND p.codigo_empresa = k.codigo_empresa"),
         QStringLiteral("             AND (k.codigo_almoxarifado IS NULL OR p.codigo_almoxarifado = k.codigo_almoxarifado)"),
         QStringLiteral("             AND p.data < date_trunc('day', k.data_solicitacao) + interval '1 day') qtde_pendente_total,"),
-        QStringLiteral("         CASE WHEN coalesce(k.codigo_empresa, 0) = 0"),
-        QStringLiteral("              THEN coalesce(pkg_ordem_compra.quantidade_pendente(k.codigo_material, k.codigo_empresa), 0)"),
-        QStringLiteral("              ELSE coalesce(oc.quantidade, 0)"),
-        QStringLiteral("         END oc_pendente,"),
+        // What the open purchase orders still have to deliver of the material, as
+        // pkg_ordem_compra.quantidade_pendente defines it: the material's items still to be
+        // received (a partial index holds only those), each with its order looked up by
+        // its key, so that the figure follows what is pending, not the history.
+        QStringLiteral("         coalesce((SELECT sum(i.quantidade - i.quantidade_recebida)"),
+        QStringLiteral("                     FROM quira_mat.item_ordem_compra i"),
+        QStringLiteral("                    CROSS JOIN LATERAL (SELECT 1 FROM quira_mat.ordem_compra o"),
+        QStringLiteral("                                         WHERE o.ano_ordem_compra = i.ano_ordem_compra"),
+        QStringLiteral("                                           AND o.numero_ordem_compra = i.numero_ordem_compra"),
+        QStringLiteral("                                           AND o.situacao = 'A'"),
+        QStringLiteral("                                           AND (coalesce(k.codigo_empresa, 0) = 0"),
+        QStringLiteral("                                                OR o.codigo_empresa = k.codigo_empresa)"),
+        QStringLiteral("                                         LIMIT 1) o"),
+        QStringLiteral("                    WHERE i.codigo_material = k.codigo_material"),
+        QStringLiteral("                      AND i.quantidade > i.quantidade_recebida), 0) oc_pendente,"),
         QStringLiteral("         round(coalesce(CASE WHEN coalesce(k.codigo_empresa, 0) = 0"),
         QStringLiteral("                             THEN pkg_solicitacao_compra.valor_ultima_compra(k.codigo_material, k.data_solicitacao, k.codigo_empresa)"),
         QStringLiteral("                             ELSE k.valor_unitario"),
@@ -212,7 +206,6 @@ QStringList RelatorioFechamento::sql()
         QStringLiteral("                                                      date_trunc('month', k.data_solicitacao) - interval '3 months'))"),
         QStringLiteral("            AND (me.codigo_empresa, me.data) <= (a.codigo_empresa,"),
         QStringLiteral("                                                greatest(localtimestamp(0), date_trunc('month', k.data_solicitacao) - interval '1 second'))) s ON true"),
-        QStringLiteral("    LEFT JOIN c_oc_pendente oc ON oc.codigo_empresa = k.codigo_empresa AND oc.codigo_material = k.codigo_material"),
         // Every request, with or without an active stock record in its warehouse; the
         // figures are rounded, never cast to a narrower number. A request's pending
         // quantity is that of the other pending requests: its own is taken out.
