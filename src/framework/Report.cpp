@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 // ---- fonts ----
@@ -614,6 +615,37 @@ private:
     ReportData *m_data;
 };
 
+// Qt's PDF engine compresses each page through buffers of its chunk size (10 MB), taken
+// and given back at every page. glibc takes them from the top of the heap and, as each
+// is freed, hands that memory back to the system: every page then grows the heap again
+// and faults its pages in anew (most of the PDF's page faults, a fifth or more of its time).
+// While the pages are painted, a HeapReserve holds one block above a free stretch of
+// heap larger than those buffers: they are carved from that stretch, which the
+// allocator cannot hand back while the block above it lives. No setting of the
+// allocator is touched, and once the block is freed the heap shrinks as before. Where
+// the allocator works otherwise, it is a few allocations and nothing more.
+class HeapReserve {
+public:
+    HeapReserve()
+    {
+        // Pieces under glibc's threshold for mapping a block on its own (128 KB at first,
+        // raised as the program runs), so that they come from the heap; the block held is
+        // the last one taken.
+        constexpr size_t Piece = 64 * 1024, Reserve = 24 * 1024 * 1024;
+        std::vector<void *> pieces(Reserve / Piece);
+        for (void *&p : pieces)
+            p = std::malloc(Piece);
+        m_held = std::malloc(Piece);
+        for (void *p : pieces)
+            std::free(p);
+    }
+    ~HeapReserve() { std::free(m_held); }
+    HeapReserve(const HeapReserve &) = delete;
+    HeapReserve &operator=(const HeapReserve &) = delete;
+
+private:
+    void *m_held;
+};
 } // namespace
 
 int ReportDocument::render(QPagedPaintDevice *device)
@@ -633,6 +665,7 @@ int ReportDocument::render(QPagedPaintDevice *device)
     if (beforePrint)
         beforePrint(*this);
 
+    const HeapReserve reserve;
     QPainter painter;
     if (!painter.begin(device))
         throw db::Error(tr("Não foi possível iniciar a impressão do relatório."));
