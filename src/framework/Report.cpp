@@ -623,7 +623,7 @@ private:
 // heap larger than those buffers: they are carved from that stretch, which the
 // allocator cannot hand back while the block above it lives. No setting of the
 // allocator is touched, and once the block is freed the heap shrinks as before. Where
-// the allocator works otherwise, it is a few allocations and nothing more.
+// the allocator works otherwise, it costs those allocations and nothing more.
 class HeapReserve {
 public:
     HeapReserve()
