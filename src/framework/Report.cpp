@@ -179,15 +179,17 @@ void ReportText::paint(QPainter &painter, const ReportContext &ctx) const
     painter.setFont(font);
     painter.setPen(color);
     if (wordWrap) {
-        // A wrapped text is cut at its box here; a single line (below) is cut by
-        // drawText itself, and only when it does not fit.
+        // A wrapped text is cut at its box here, when its lines go past the box's foot
+        // (they never go past its width); a single line (below) is cut by drawText
+        // itself, and also only when it does not fit. Saving, clipping and restoring the
+        // painter for every memo would write the whole graphics state into the page again.
+        QTextLayout layout(QString(), font, ctx.device);
+        const double textHeight = wrapText(layout, t, alignment, box.width());
         std::optional<PainterState> clipped;
-        if (clip) {
+        if (clip && textHeight > box.height() + 0.5) {
             clipped.emplace(painter);
             painter.setClipRect(box, Qt::IntersectClip);
         }
-        QTextLayout layout(QString(), font, ctx.device);
-        wrapText(layout, t, alignment, box.width());
         // Only the lines on this page: a memo that goes on over pages prints each
         // line once.
         const double sliceTop = ctx.dots(ctx.sliceTop - rect.y());
