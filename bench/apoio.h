@@ -213,11 +213,16 @@ std::string nomeDoCaso(const char *funcao, A... argumentos)
 // first run of a statement pays for what the server then keeps (its catalogue caches,
 // pages not read yet: 15 to 40 ms for the batch list): without that run, whichever of the
 // module's and the raw runs of the same statements came first paid it alone.
+// Whether the benchmark case `caso` is met here for the first time in this process.
+inline bool primeiraVez(const std::string &caso)
+{
+    static std::set<std::string> vistos;
+    return vistos.insert(caso).second;
+}
 template <class F>
 void mede(benchmark::State &state, const std::string &caso, F &&uma)
 {
-    static std::set<std::string> aquecidos;
-    if (aquecidos.insert(caso).second)
+    if (primeiraVez(caso))
         uma();
     for (auto _ : state)
         uma();

@@ -138,10 +138,10 @@ void tst_Report::wrappedTextIsCutAtItsBox()
 {
     QStringList longWords;
     for (int i = 1; i <= 120; ++i)
-        longWords << QStringLiteral("palavra%1").arg(i);
+        longWords << QStringLiteral("word%1").arg(i);
     auto data = std::make_unique<TableReportData>(QStringList{QStringLiteral("TEXTO")});
     data->addRow({longWords.join(QLatin1Char(' '))});
-    data->addRow({QStringLiteral("curto")});
+    data->addRow({QStringLiteral("short")});
 
     ReportDocument rep;
     buildListing(rep, false); // 10 mm margins, a 20 mm header: the first detail at 30 mm
@@ -151,27 +151,27 @@ void tst_Report::wrappedTextIsCutAtItsBox()
     t->wordWrap = true;
     t->clip = true;
     rep.setData(std::move(data));
-    const QString pdf = file(QStringLiteral("cortado.pdf"));
+    const QString pdf = file(QStringLiteral("cut.pdf"));
     rep.writePdf(pdf);
 
-    const QString prefixo = file(QStringLiteral("pagina"));
+    const QString prefix = file(QStringLiteral("page"));
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), pdf, prefixo});
-    const QImage pagina(prefixo + QStringLiteral("-1.pgm"));
-    QVERIFY2(!pagina.isNull(), "pdftoppm did not render the page");
+                                         QStringLiteral("1"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral("-1.pgm"));
+    QVERIFY2(!page.isNull(), "pdftoppm did not render the page");
     // Dark pixels in a stretch of the page, in mm from its top-left corner.
-    const auto tinta = [&](double x0, double y0, double x1, double y1) {
+    const auto ink = [&](double x0, double y0, double x1, double y1) {
         const double px = 72.0 / 25.4;
         int n = 0;
         for (int y = int(y0 * px); y < int(y1 * px); ++y)
             for (int x = int(x0 * px); x < int(x1 * px); ++x)
-                n += qGray(pagina.pixel(x, y)) < 128;
+                n += qGray(page.pixel(x, y)) < 128;
         return n;
     };
-    QVERIFY(tinta(10, 32, 70, 36) > 0);  // the long text's first line, in its box
-    QCOMPARE(tinta(10, 37, 70, 59), 0);  // and nothing of it below the box
-    QVERIFY(tinta(10, 62, 70, 66) > 0);  // the short text, in the next row's box
+    QVERIFY(ink(10, 32, 70, 36) > 0);  // the long text's first line, in its box
+    QCOMPARE(ink(10, 37, 70, 59), 0);  // and nothing of it below the box
+    QVERIFY(ink(10, 62, 70, 66) > 0);  // the short text, in the next row's box
 }
 
 void tst_Report::memoStretchesAndGoesOnOverPages()

@@ -93,7 +93,7 @@ double lineHeightMm(const QFont &font, const ReportContext &ctx)
 }
 
 // Lays a text out in lines at most widthDots wide (breaking at words, or inside a word
-// too long for a line); returns the height in device units.
+// too long for a line); returns the foot of its last line in device units (0: no line).
 double wrapText(QTextLayout &layout, const QString &text, Qt::Alignment alignment, double widthDots)
 {
     QString t = text;
@@ -113,7 +113,10 @@ double wrapText(QTextLayout &layout, const QString &text, Qt::Alignment alignmen
         y += line.height();
     }
     layout.endLayout();
-    return y;
+    if (layout.lineCount() == 0)
+        return 0;
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    return last.y() + last.height();
 }
 
 } // namespace
@@ -170,7 +173,19 @@ QList<QPair<double, double>> ReportText::unbreakable(const ReportContext &ctx) c
 void ReportText::paint(QPainter &painter, const ReportContext &ctx) const
 {
     const QString t = text(ctx);
-    const double height = std::max(neededHeight(ctx), wordWrap ? rect.height() : lineHeightMm(font, ctx));
+    // A wrapped text is laid out once, for its box (a memo grows with its lines, as
+    // neededHeight measures them) and for the lines drawn.
+    std::optional<QTextLayout> layout;
+    double textHeight = 0;
+    double height = rect.height();
+    if (wordWrap) {
+        layout.emplace(QString(), font, ctx.device);
+        textHeight = wrapText(*layout, t, alignment, ctx.dots(rect.width()));
+        if (stretch)
+            height = std::max(height, ctx.mm(textHeight));
+    } else {
+        height = std::max(height, lineHeightMm(font, ctx));
+    }
     const QRectF box = ctx.dots(QRectF(rect.x(), rect.y(), rect.width(), height));
     if (background.isValid())
         painter.fillRect(box, background);
@@ -178,13 +193,11 @@ void ReportText::paint(QPainter &painter, const ReportContext &ctx) const
         return;
     painter.setFont(font);
     painter.setPen(color);
-    if (wordWrap) {
+    if (layout) {
         // A wrapped text is cut at its box here, when its lines go past the box's foot
         // (they never go past its width); a single line (below) is cut by drawText
         // itself, and also only when it does not fit. Saving, clipping and restoring the
         // painter for every memo would write the whole graphics state into the page again.
-        QTextLayout layout(QString(), font, ctx.device);
-        const double textHeight = wrapText(layout, t, alignment, box.width());
         std::optional<PainterState> clipped;
         if (clip && textHeight > box.height() + 0.5) {
             clipped.emplace(painter);
@@ -194,8 +207,8 @@ void ReportText::paint(QPainter &painter, const ReportContext &ctx) const
         // line once.
         const double sliceTop = ctx.dots(ctx.sliceTop - rect.y());
         const double sliceBottom = ctx.dots(ctx.sliceBottom - rect.y());
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
             if (line.y() + line.height() > sliceTop + 0.5 && line.y() < sliceBottom - 0.5)
                 line.draw(&painter, box.topLeft());
         }
