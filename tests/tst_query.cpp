@@ -441,7 +441,9 @@ void tst_Query::valuesAsRead()
 
 // A timestamp reads as the wall-clock time of the system's zone: the same date, time,
 // instant and offset as the local date-time built from them, in a zone with summer time
-// (as a POSIX rule, so that no zone database is needed), its last hour included.
+// (as a POSIX rule, so that no zone database is needed), its last hour included. The
+// connection has read the same day in the zone before (UTC here): once the zone changes,
+// that reading is not reused.
 void tst_Query::timestampsInTheSystemZone_data()
 {
     QTest::addColumn<QString>("expression");
@@ -462,8 +464,6 @@ void tst_Query::timestampsInTheSystemZone()
     QFETCH(QDateTime, wallClock);
     const bool tinhaFuso = qEnvironmentVariableIsSet("TZ");
     const QByteArray fuso = qgetenv("TZ");
-    qputenv("TZ", "BRT3BRST,M10.3.0/0,M2.3.0/0");
-    tzset();
     const auto restaura = qScopeGuard([&] {
         if (tinhaFuso)
             qputenv("TZ", fuso);
@@ -471,17 +471,26 @@ void tst_Query::timestampsInTheSystemZone()
             qunsetenv("TZ");
         tzset();
     });
+    qputenv("TZ", "UTC0");
+    tzset();
     ModuleFixture f;
     db::Query q;
     q.setSql(QStringLiteral("select ") + expression + QStringLiteral(" v from generate_series(1, 2)"));
     q.open();
+    QCOMPARE(q.valueAt(0, 0).toDateTime().offsetFromUtc(), 0);
+    qputenv("TZ", "BRT3BRST,M10.3.0/0,M2.3.0/0");
+    tzset();
     const QDateTime local(wallClock.date(), wallClock.time());
-    for (int linha = 0; linha < 2; ++linha) { // the second row of a day comes from what the first read
-        const QDateTime lido = q.valueAt(linha, 0).toDateTime();
-        QCOMPARE(lido.date(), wallClock.date());
-        QCOMPARE(lido.time(), wallClock.time());
-        QCOMPARE(lido, local);
-        QCOMPARE(lido.offsetFromUtc(), local.offsetFromUtc());
+    for (int abertura = 0; abertura < 2; ++abertura) { // the second opening reads what the first read
+        q.close();
+        q.open();
+        for (int linha = 0; linha < 2; ++linha) { // so does the second row of a day
+            const QDateTime lido = q.valueAt(linha, 0).toDateTime();
+            QCOMPARE(lido.date(), wallClock.date());
+            QCOMPARE(lido.time(), wallClock.time());
+            QCOMPARE(lido, local);
+            QCOMPARE(lido.offsetFromUtc(), local.offsetFromUtc());
+        }
     }
     QVERIFY(local.offsetFromUtc() == -2 * 3600 || local.offsetFromUtc() == -3 * 3600);
 }

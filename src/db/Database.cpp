@@ -3,6 +3,7 @@
 
 #include "Error.h"
 #include "Query.h"
+#include "ServerText.h"
 #include "StatementLog.h"
 #include "Values.h"
 
@@ -518,6 +519,13 @@ void Database::registerDataSet(Query *q)
 }
 
 void Database::unregisterDataSet(Query *q) { m_dataSets.removeAll(q); }
+
+DayMemo &Database::days()
+{
+    if (!m_days)
+        m_days = std::make_unique<DayMemo>();
+    return *m_days;
+}
 
 Result Database::exec(const QString &sql, const std::vector<BoundValue> &params) { return run(sql, params, 0); }
 

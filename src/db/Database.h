@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -14,6 +15,7 @@ typedef struct pg_result PGresult;
 
 namespace db {
 
+class DayMemo;
 class Query;
 
 // A statement's parameter as it goes to the server: its value and its type.
@@ -146,6 +148,8 @@ public:
     // Used by Query to know its open datasets.
     void registerDataSet(Query *q);
     void unregisterDataSet(Query *q);
+    // The midnights of the days this connection's statements have read (ServerText.h).
+    DayMemo &days();
 
 private:
     enum class TxKind { None, Write, ReadOnly };
@@ -180,6 +184,7 @@ private:
     std::vector<Pinned> m_pinned;   // what the module's settings replaced
     bool m_giveBackScheduled = false;
     QList<QPointer<Query>> m_dataSets;
+    std::unique_ptr<DayMemo> m_days;
 };
 
 // Runs its scope inside a transaction: starts one, or joins the one the module already

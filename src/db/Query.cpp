@@ -137,7 +137,6 @@ void Query::open()
     emit aboutToReset();
     m_fields.clear();
     m_fieldIndex.clear();
-    m_midnights.clear();
     m_zone = QTimeZone(); // taken again at the opening's first date (zone())
     m_results.clear();
     m_rows.clear();
@@ -198,26 +197,23 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     const int len = PQgetlength(res, row.index, col);
     if (t != FieldType::Date && t != FieldType::DateTime)
         return parseServerValue(t, s, len, m_zone);
-    // A day's midnight ("yyyy-MM-dd", or followed by " 00:00:00") is read once per
-    // opening: a list repeats the same days row after row.
-    if (len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0)) {
-        const QByteArray dia = QByteArray::fromRawData(s, 10);
-        const auto achado = m_midnights.constFind(dia);
-        if (achado != m_midnights.constEnd())
-            return *achado;
-        const QVariant v = parseServerValue(t, s, len, zone());
-        m_midnights.insert(QByteArray(s, 10), v);
-        return v;
-    }
-    return parseServerValue(t, s, len, zone());
+    // A day's midnight ("yyyy-MM-dd", or followed by " 00:00:00") comes from the
+    // connection's memo of the days read: lists repeat the same days row after row and
+    // statement after statement.
+    const QTimeZone &z = zone();
+    if ((len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0)) && m_openOn)
+        return m_openOn->days().midnight(m_dayGeneration, t, s, len, z);
+    return parseServerValue(t, s, len, z);
 }
 
 const QTimeZone &Query::zone() const
 {
-    // Reading the system's zone looks at its settings (a file on Linux): once per opening,
-    // and only by an opening that reads a date.
-    if (!m_zone.isValid())
-        m_zone = QTimeZone::systemTimeZone();
+    // Once per opening, and only by an opening that reads a date: as the connection's
+    // memo of days last read it (DayMemo::systemZone).
+    if (!m_zone.isValid()) {
+        m_dayGeneration = 0;
+        m_zone = m_openOn ? m_openOn->days().systemZone(&m_dayGeneration) : QTimeZone::systemTimeZone();
+    }
     return m_zone;
 }
 
@@ -375,7 +371,6 @@ void Query::close()
     m_deleted.clear();
     m_fields.clear();
     m_fieldIndex.clear();
-    m_midnights.clear();
     m_results.clear();
     m_buffer = Row();
     m_cur = -1;

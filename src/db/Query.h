@@ -334,8 +334,8 @@ private:
     State m_state = State::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex; // lower-case field name: index
-    mutable QHash<QByteArray, QVariant> m_midnights; // the days read, by their text
     mutable QTimeZone m_zone;         // the system's, which the server's timestamps are read in (zone())
+    mutable quint64 m_dayGeneration = 0; // the connection's memo of midnights for m_zone (DayMemo)
     std::vector<Result> m_results;    // the opening's results (one per packet read)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;

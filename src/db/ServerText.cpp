@@ -3,7 +3,9 @@
 #include "PgTypes.h"
 
 #include <QDateTime>
+#include <cstdlib>
 #include <libpq-fe.h>
+#include <string_view>
 
 namespace db {
 
@@ -120,6 +122,51 @@ QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &
         }
     default: return QVariant(QString::fromUtf8(s, len));
     }
+}
+
+QTimeZone DayMemo::systemZone(quint64 *generation)
+{
+    const char *tz = std::getenv("TZ");
+    const std::string_view now = tz ? tz : "";
+    if (!m_zone.isValid() || now != m_tz || !m_read.isValid() || m_read.hasExpired(1000)) {
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        if (!zone.isValid()) {
+            *generation = 0;
+            return zone;
+        }
+        if (m_generation == 0 || !(zone == m_zone)) {
+            m_zone = zone;
+            m_days.clear();
+            ++m_generation;
+        }
+        m_tz = now;
+        m_read.start();
+    }
+    *generation = m_generation;
+    return m_zone;
+}
+
+QVariant DayMemo::midnight(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone)
+{
+    int day = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            if (s[i] != '-')
+                return parseServerValue(t, s, len, zone);
+        } else if (s[i] < '0' || s[i] > '9') {
+            return parseServerValue(t, s, len, zone);
+        } else {
+            day = day * 10 + (s[i] - '0');
+        }
+    }
+    if (generation == 0 || generation != m_generation)
+        return parseServerValue(t, s, len, zone);
+    const auto found = m_days.constFind(day);
+    if (found != m_days.constEnd())
+        return *found;
+    if (m_days.size() >= MaxDays)
+        m_days.clear();
+    return *m_days.insert(day, parseServerValue(t, s, len, zone));
 }
 
 } // namespace db

@@ -1,9 +1,12 @@
 #pragma once
 #include "Database.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QTimeZone>
 #include <QVariant>
 #include <postgres_ext.h>
+#include <string>
 
 // Values as the server writes them in its text form (ISO dates, bytea in hex or escape
 // form), read into the module's types.
@@ -14,7 +17,35 @@ FieldType typeOfOid(Oid oid);
 
 // A non-null value of len bytes in the server's text form, as a value of type t. A date
 // or timestamp is the wall-clock time it reads in `zone`, the system's
-// (QTimeZone::systemTimeZone(), taken once per opening: it reads the zone's settings).
+// (QTimeZone::systemTimeZone(), as DayMemo::systemZone reads it).
 QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &zone);
+
+// The system's zone, in which a connection's statements read the server's dates and
+// timestamps, and the midnights of the days they have read in it. Reading the system's
+// zone looks at its files when TZ is not set (three stat calls, 10 to 30 us a reading
+// here): it is read again at once when TZ changes, and otherwise at most once a second.
+// A day's midnight depends only on the day and the zone's rules, and the same few
+// thousand days come back in every list and every statement of a session: each is
+// converted once while the zone stays the same (a conversion through the zone's rules
+// costs about half a microsecond, a lookup a tenth of that). Used on its connection's
+// thread, as the connection is.
+class DayMemo {
+public:
+    // The system's zone, and in `generation` the memo's generation for it (0: none, when
+    // the system names no valid zone). Another zone than the last empties the memo.
+    QTimeZone systemZone(quint64 *generation);
+    // The value of a day's midnight at s ("yyyy-MM-dd", alone or followed by
+    // " 00:00:00"), of type t, in `zone`, the zone of `generation`; read directly when
+    // that generation is not the memo's.
+    QVariant midnight(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone);
+
+private:
+    static constexpr int MaxDays = 8192; // 22 years of days; a memo past it starts again
+    QTimeZone m_zone;
+    std::string m_tz;          // TZ when the zone was read
+    QElapsedTimer m_read;      // since the zone was read
+    quint64 m_generation = 0;
+    QHash<int, QVariant> m_days; // yyyymmdd: the day's midnight
+};
 
 } // namespace db
