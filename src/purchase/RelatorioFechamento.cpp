@@ -100,12 +100,13 @@ QStringList RelatorioFechamento::sql()
         // not cancelled and were issued up to its day, the latest first. The batch's
         // materials have tens of thousands of items: their orders are matched by one hash
         // of the companies' orders (c_ordem), not looked up item by item (55 000 lookups,
-        // 0.4 s, for 1 000 materials of a large history).
+        // 0.4 s, for 1 000 materials of a large history). The companies come as one array:
+        // joined to the keys, every order of the table was hashed to keep a company's.
         QStringLiteral("), c_ordem AS MATERIALIZED ("),
         QStringLiteral("  SELECT o.ano_ordem_compra, o.numero_ordem_compra, o.codigo_empresa, o.data_emissao"),
         QStringLiteral("    FROM quira_mat.ordem_compra o"),
         QStringLiteral("   WHERE o.situacao <> 'C'"),
-        QStringLiteral("     AND o.codigo_empresa IN (SELECT codigo_empresa FROM c_chave)"),
+        QStringLiteral("     AND o.codigo_empresa = ANY (ARRAY(SELECT DISTINCT codigo_empresa FROM c_chave))"),
         QStringLiteral("), c_ultima_compra AS MATERIALIZED ("),
         QStringLiteral("  SELECT DISTINCT ON (k.codigo_material, k.codigo_almoxarifado, k.codigo_empresa, k.data_solicitacao)"),
         QStringLiteral("         k.*, c.valor_unitario"),
