@@ -148,7 +148,8 @@ public:
     // Used by Query to know its open datasets.
     void registerDataSet(Query *q);
     void unregisterDataSet(Query *q);
-    // The midnights of the days this connection's statements have read (ServerText.h).
+    // The system's zone as this connection's statements read dates in it, and the
+    // midnights of the days they have read (ServerText.h).
     DayMemo &days();
 
 private:

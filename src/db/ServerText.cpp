@@ -3,9 +3,7 @@
 #include "PgTypes.h"
 
 #include <QDateTime>
-#include <cstdlib>
 #include <libpq-fe.h>
-#include <string_view>
 
 namespace db {
 
@@ -126,9 +124,8 @@ QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &
 
 QTimeZone DayMemo::systemZone(quint64 *generation)
 {
-    const char *tz = std::getenv("TZ");
-    const std::string_view now = tz ? tz : "";
-    if (!m_zone.isValid() || now != m_tz || !m_read.isValid() || m_read.hasExpired(1000)) {
+    const QByteArray tz = qgetenv("TZ"); // under Qt's lock of the environment, as qputenv writes it
+    if (!m_zone.isValid() || tz != m_tz || !m_read.isValid() || m_read.hasExpired(1000)) {
         const QTimeZone zone = QTimeZone::systemTimeZone();
         if (!zone.isValid()) {
             *generation = 0;
@@ -139,7 +136,7 @@ QTimeZone DayMemo::systemZone(quint64 *generation)
             m_days.clear();
             ++m_generation;
         }
-        m_tz = now;
+        m_tz = tz;
         m_read.start();
     }
     *generation = m_generation;

@@ -6,7 +6,6 @@
 #include <QTimeZone>
 #include <QVariant>
 #include <postgres_ext.h>
-#include <string>
 
 // Values as the server writes them in its text form (ISO dates, bytea in hex or escape
 // form), read into the module's types.
@@ -42,7 +41,7 @@ public:
 private:
     static constexpr int MaxDays = 8192; // 22 years of days; a memo past it starts again
     QTimeZone m_zone;
-    std::string m_tz;          // TZ when the zone was read
+    QByteArray m_tz;           // TZ when the zone was read
     QElapsedTimer m_read;      // since the zone was read
     quint64 m_generation = 0;
     QHash<int, QVariant> m_days; // yyyymmdd: the day's midnight
