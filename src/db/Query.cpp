@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QMutex>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <libpq-fe.h>
 
@@ -197,13 +196,10 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     const int len = PQgetlength(res, row.index, col);
     if (t != FieldType::Date && t != FieldType::DateTime)
         return parseServerValue(t, s, len, m_zone);
-    // A day's midnight ("yyyy-MM-dd", or followed by " 00:00:00") comes from the
-    // connection's memo of the days read: lists repeat the same days row after row and
-    // statement after statement.
+    // Through the connection's memo of the days read: lists repeat the same days row
+    // after row and statement after statement.
     const QTimeZone &z = zone();
-    if ((len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0)) && m_openOn)
-        return m_openOn->days().midnight(m_dayGeneration, t, s, len, z);
-    return parseServerValue(t, s, len, z);
+    return m_openOn ? m_openOn->days().value(m_dayGeneration, t, s, len, z) : parseServerValue(t, s, len, z);
 }
 
 const QTimeZone &Query::zone() const

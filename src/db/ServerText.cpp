@@ -3,6 +3,7 @@
 #include "PgTypes.h"
 
 #include <QDateTime>
+#include <cstring>
 #include <libpq-fe.h>
 
 namespace db {
@@ -143,8 +144,11 @@ QTimeZone DayMemo::systemZone(quint64 *generation)
     return m_zone;
 }
 
-QVariant DayMemo::midnight(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone)
+QVariant DayMemo::value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone)
 {
+    const bool midnight = len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0);
+    if (!midnight || generation == 0 || generation != m_generation)
+        return parseServerValue(t, s, len, zone);
     int day = 0;
     for (int i = 0; i < 10; ++i) {
         if (i == 4 || i == 7) {
@@ -156,8 +160,6 @@ QVariant DayMemo::midnight(quint64 generation, FieldType t, const char *s, int l
             day = day * 10 + (s[i] - '0');
         }
     }
-    if (generation == 0 || generation != m_generation)
-        return parseServerValue(t, s, len, zone);
     const auto found = m_days.constFind(day);
     if (found != m_days.constEnd())
         return *found;

@@ -33,10 +33,11 @@ public:
     // The system's zone, and in `generation` the memo's generation for it (0: none, when
     // the system names no valid zone). Another zone than the last empties the memo.
     QTimeZone systemZone(quint64 *generation);
-    // The value of a day's midnight at s ("yyyy-MM-dd", alone or followed by
-    // " 00:00:00"), of type t, in `zone`, the zone of `generation`; read directly when
-    // that generation is not the memo's.
-    QVariant midnight(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone);
+    // The value of the date or timestamp at s, of type t, in `zone`, the zone of
+    // `generation`: a day's midnight ("yyyy-MM-dd", alone or followed by " 00:00:00")
+    // from the memo; any other value, or any value when that generation is not the
+    // memo's, read directly (parseServerValue).
+    QVariant value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone);
 
 private:
     static constexpr int MaxDays = 8192; // 22 years of days; a memo past it starts again
