@@ -33,6 +33,8 @@ private slots:
     void timestampsInTheSystemZone();
     void restReadAtOnce_data();
     void restReadAtOnce();
+    void valuesDownAColumn_data();
+    void valuesDownAColumn();
 };
 
 void tst_Query::namedParameters_data()
@@ -563,6 +565,50 @@ void tst_Query::restReadAtOnce()
     // A new statement drops the rest.
     q.setSql(QStringLiteral("select 1"));
     QVERIFY(q.restSql().isEmpty());
+}
+
+// A column read row after row, in packets of 7 (each packet its own result), forwards and
+// backwards: every value is the one the same row reads alone, whether the column repeats
+// its values, changes every one, or does one after the other, with nulls among them.
+void tst_Query::valuesDownAColumn_data()
+{
+    QTest::addColumn<QString>("expression"); // of g, 1 to 60
+    QTest::newRow("repeated in blocks") << "(g / 20)::numeric";
+    QTest::newRow("new, then repeated") << "case when g < 12 then g else 99 end";
+    QTest::newRow("repeated, then new") << "case when g < 12 then 7 else g end::int4";
+    QTest::newRow("texts of one length") << "case when g % 3 = 0 then 'Ação' else 'x' || (g % 10) || 'yz' end";
+    QTest::newRow("long texts") << "repeat('ROLAMENTO ', 3) || (g / 9)";
+    QTest::newRow("times of day") << "timestamp '2024-03-01 10:00' + (g / 5) * interval '1 hour' + (g / 30) * interval '1 day'";
+    QTest::newRow("days and nulls") << "case when g % 4 = 0 then null else date '2024-01-01' + g / 10 end";
+    QTest::newRow("empty texts and nulls") << "case when g % 5 = 0 then null when g % 2 = 0 then '' else 'a' end";
+    QTest::newRow("flags") << "g % 7 = 0";
+    QTest::newRow("bytes") << "decode(lpad(to_hex(g / 8), 4, '0'), 'hex')";
+}
+
+void tst_Query::valuesDownAColumn()
+{
+    QFETCH(QString, expression);
+    ModuleFixture f;
+    db::Query q, alone;
+    q.setPacketRecords(7);
+    q.setSql(QStringLiteral("select g, ") + expression + QStringLiteral(" v from generate_series(1, 60) g order by g"));
+    q.open();
+    q.fetchAll();
+    QCOMPARE(q.recordCount(), 60);
+    QStringList expected;
+    for (int g = 1; g <= 60; ++g) {
+        alone.close();
+        alone.setSql(QStringLiteral("select ") + expression + QStringLiteral(" v from (select %1 g) s").arg(g));
+        alone.open();
+        expected << portrait(alone.valueAt(0, 0));
+    }
+    QStringList forwards, backwards;
+    for (q.first(); !q.eof(); q.next())
+        forwards << portrait(q.fieldByName(QStringLiteral("v")).value());
+    for (int i = 59; i >= 0; --i)
+        backwards.prepend(portrait(q.valueAt(i, 1)));
+    QCOMPARE(forwards, expected);
+    QCOMPARE(backwards, expected);
 }
 
 QTEST_MAIN(tst_Query)

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QMutex>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 #include <libpq-fe.h>
 
@@ -50,36 +52,61 @@ void Query::addSql(const QString &line)
     reparse();
 }
 
-// The module's statements are a fixed set opened again and again: a text is parsed once
-// per process. Bounded, for statements that carry their values in the text.
-static ParsedSql parsedStatement(const QString &sql)
+// Whether two parameter names are the same name (in any letter case).
+static bool sameName(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+// The module's statements are a fixed set opened again and again, most of them from the
+// same lists of lines that a screen keeps: a statement is parsed once per process, and the
+// last ones parsed are found again by their lines (a list shared with the one parsed
+// compares at once) before any text is joined. Bounded, for statements that carry their
+// values in the text.
+static ParsedSql parsedStatement(const QStringList &lines)
 {
     static QMutex lock;
     static QHash<QString, ParsedSql> parsed;
+    static std::array<std::pair<QStringList, ParsedSql>, 16> recent;
+    static size_t nextRecent = 0;
     {
         const QMutexLocker locked(&lock);
-        const auto found = parsed.constFind(sql);
-        if (found != parsed.constEnd())
-            return *found;
+        for (const auto &[l, p] : recent)
+            if (!l.isEmpty() && l == lines)
+                return p;
     }
-    ParsedSql p = parseNamedParameters(sql);
+    const QString sql = lines.join(QLatin1Char('\n'));
+    ParsedSql p;
+    bool found = false;
+    {
+        const QMutexLocker locked(&lock);
+        const auto it = parsed.constFind(sql);
+        if ((found = it != parsed.constEnd()))
+            p = *it;
+    }
+    if (!found)
+        p = parseNamedParameters(sql);
     const QMutexLocker locked(&lock);
-    if (parsed.size() >= 512)
-        parsed.clear();
-    parsed.insert(sql, p);
+    if (!found) {
+        if (parsed.size() >= 512)
+            parsed.clear();
+        parsed.insert(sql, p);
+    }
+    recent[nextRecent] = {lines, p};
+    nextRecent = (nextRecent + 1) % recent.size();
     return p;
 }
 
 void Query::reparse()
 {
-    const ParsedSql p = parsedStatement(sqlText());
+    const ParsedSql p = parsedStatement(m_sql);
     m_parsedText = p.text;
     m_paramOrder = p.names;
     QList<Param> next;
     for (const QString &n : p.names) {
         Param np(n);
         for (const Param &old : m_params)
-            if (old.name().compare(n, Qt::CaseInsensitive) == 0) {
+            if (sameName(old.name(), n)) {
                 np = old;
                 break;
             }
@@ -91,7 +118,7 @@ void Query::reparse()
 Param *Query::findParam(const QString &name)
 {
     for (Param &p : m_params)
-        if (p.name().compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(p.name(), name))
             return &p;
     return nullptr;
 }
@@ -107,14 +134,18 @@ std::vector<BoundValue> Query::bindParams(const QStringList &names) const
 {
     std::vector<BoundValue> out;
     out.reserve(size_t(names.size()));
-    for (const QString &n : names) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &n = names.at(i);
+        // The statement's own parameters are kept in its order.
+        const Param *found = i < m_params.size() && sameName(m_params.at(i).name(), n) ? &m_params.at(i) : nullptr;
+        for (qsizetype j = 0; !found && j < m_params.size(); ++j)
+            if (sameName(m_params.at(j).name(), n))
+                found = &m_params.at(j);
         BoundValue b;
-        for (const Param &p : m_params)
-            if (p.name().compare(n, Qt::CaseInsensitive) == 0) {
-                b.value = p.value();
-                b.type = p.type();
-                break;
-            }
+        if (found) {
+            b.value = found->value();
+            b.type = found->type();
+        }
         out.push_back(b);
     }
     return out;
@@ -137,6 +168,7 @@ void Query::open()
     m_fields.clear();
     m_fieldIndex.clear();
     m_zone = QTimeZone(); // taken again at the opening's first date (zone())
+    m_lastRead.clear();
     m_results.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -153,6 +185,7 @@ void Query::open()
             m_fields.back()->setDisplayFormat(look->second);
         }
     }
+    m_lastRead.resize(size_t(cols));
     readRows(std::move(r));
     m_openOn = d;
     d->registerDataSet(this);
@@ -184,22 +217,57 @@ void Query::readRows(Result &&r)
     }
 }
 
+// Whether the len bytes at a and b are the same: the short values that make most of a
+// list compared in place, longer ones by memcmp.
+static inline bool sameText(const char *a, const char *b, int len)
+{
+    if (len > 16)
+        return std::memcmp(a, b, size_t(len)) == 0;
+    for (int i = 0; i < len; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 QVariant Query::stored(const Row &row, int col, bool original) const
 {
     if (!row.cur.empty())
         return original ? row.orig[size_t(col)] : row.cur[size_t(col)];
     PGresult *res = m_results[size_t(row.result)].get();
-    if (PQgetisnull(res, row.index, col))
-        return {};
-    const FieldType t = m_fields[size_t(col)]->dataType();
     const char *s = PQgetvalue(res, row.index, col);
     const int len = PQgetlength(res, row.index, col);
-    if (t != FieldType::Date && t != FieldType::DateTime)
-        return parseServerValue(t, s, len, m_zone);
-    // Through the connection's memo of the days read: lists repeat the same days row
+    // libpq gives a null as an empty text: only an empty text may be one.
+    if (len == 0 && PQgetisnull(res, row.index, col))
+        return {};
+    const FieldType t = m_fields[size_t(col)]->dataType();
+    const bool date = t == FieldType::Date || t == FieldType::DateTime;
+    LastRead &last = m_lastRead[size_t(col)];
+    if (last.mode != LastRead::Direct && t != FieldType::Blob) { // a blob is read once, and too large to keep twice
+        const bool same = len == last.len && sameText(s, last.text, len);
+        if (last.mode == LastRead::Probing) {
+            last.repeats += same;
+            if (++last.probes == LastRead::Probes)
+                last.mode = last.repeats >= LastRead::RepeatsToKeep ? LastRead::Keeping : LastRead::Direct;
+        }
+        if (same)
+            return last.value;
+        if (last.mode != LastRead::Direct) {
+            last.text = s;
+            last.len = len;
+            // In place once the slot holds a value of the column's type.
+            if (date && m_openOn)
+                last.value.setValue(m_openOn->days().value(m_dayGeneration, s, len, zone()));
+            else
+                readServerValue(last.value, t, s, len, date ? zone() : m_zone);
+            return last.value;
+        }
+        last.value = QVariant();
+    }
+    // A day through the connection's memo of the days read: lists repeat the same days row
     // after row and statement after statement.
-    const QTimeZone &z = zone();
-    return m_openOn ? m_openOn->days().value(m_dayGeneration, t, s, len, z) : parseServerValue(t, s, len, z);
+    if (date && m_openOn)
+        return QVariant(m_openOn->days().value(m_dayGeneration, s, len, zone()));
+    return parseServerValue(t, s, len, date ? zone() : m_zone);
 }
 
 const QTimeZone &Query::zone() const
@@ -299,7 +367,7 @@ void Query::fetchAll()
 
 Result Query::readRest()
 {
-    const ParsedSql p = parsedStatement(m_restSql.join(QLatin1Char('\n')));
+    const ParsedSql p = parsedStatement(m_restSql);
     std::vector<BoundValue> values = bindParams(p.names);
     // The cursor is open only after a whole packet: the last result holds the last row read.
     PGresult *res = m_results.back().get();
@@ -367,6 +435,7 @@ void Query::close()
     m_deleted.clear();
     m_fields.clear();
     m_fieldIndex.clear();
+    m_lastRead.clear();
     m_results.clear();
     m_buffer = Row();
     m_cur = -1;

@@ -336,6 +336,24 @@ private:
     QHash<QString, int> m_fieldIndex; // lower-case field name: index
     mutable QTimeZone m_zone;         // the system's, which the server's timestamps are read in (zone())
     mutable quint64 m_dayGeneration = 0; // the connection's memo of midnights for m_zone (DayMemo)
+    // The last value read of each column and the server's text it was read from (a pointer
+    // into m_results, which live as long as it): a list repeats a value down a column (the
+    // company, the warehouse, a situation, a name, a day), and the same text as the last one
+    // read is not converted again. Whether a column repeats is seen in its first values read:
+    // one whose values keep changing (a key, a name) reads every value directly, as comparing
+    // and keeping them would cost more than it saves. Emptied at every opening and closing.
+    struct LastRead {
+        enum Mode { Probing, Keeping, Direct };
+        static constexpr int Probes = 8;        // values read before a column's mode is decided
+        static constexpr int RepeatsToKeep = 2; // repeats among them that keep the last value
+        Mode mode = Probing;
+        int probes = 0;
+        int repeats = 0;
+        const char *text = nullptr;
+        int len = -1;
+        QVariant value;
+    };
+    mutable std::vector<LastRead> m_lastRead;
     std::vector<Result> m_results;    // the opening's results (one per packet read)
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;

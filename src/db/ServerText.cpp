@@ -66,61 +66,74 @@ static bool parseShortDecimal(const char *s, int len, double *out)
 {
     static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    int i = 0;
-    const bool negative = len > 0 && s[0] == '-';
-    if (negative)
-        ++i;
-    qint64 digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; i < len; ++i) {
-        const char c = s[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++count > 15)
-            return false;
-        digits = digits * 10 + (c - '0');
-        if (point)
-            ++decimals;
+    const char *p = s;
+    const char *const end = s + len;
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    // The digits before and after the point, as one integer (past 15 of them it may wrap,
+    // and the value is refused below).
+    quint64 digits = 0;
+    const char *const whole = p;
+    while (p < end && unsigned(*p - '0') < 10)
+        digits = digits * 10 + unsigned(*p++ - '0');
+    int count = int(p - whole);
+    int decimals = 0;
+    if (p < end && *p == '.') {
+        const char *const fraction = ++p;
+        while (p < end && unsigned(*p - '0') < 10)
+            digits = digits * 10 + unsigned(*p++ - '0');
+        decimals = int(p - fraction);
+        count += decimals;
     }
-    if (count == 0)
+    if (p != end || count == 0 || count > 15)
         return false;
     const double v = double(digits) / powers[decimals];
     *out = negative && digits != 0 ? -v : v;
     return true;
 }
 
-static QVariant parseNumber(FieldType t, const char *s, int len)
+static double parseNumber(const char *s, int len)
 {
     double v = 0;
     if (!parseShortDecimal(s, len, &v))
-        return t == FieldType::Integer ? QVariant(QByteArray::fromRawData(s, len).toInt())
-                                       : QVariant(QByteArray::fromRawData(s, len).toDouble());
-    return t == FieldType::Integer ? QVariant(int(v)) : QVariant(v);
+        v = QByteArray::fromRawData(s, len).toDouble();
+    return v;
+}
+
+static QByteArray parseBytea(const char *s, int len)
+{
+    if (len >= 2 && s[0] == '\\' && s[1] == 'x')
+        return QByteArray::fromHex(QByteArray::fromRawData(s + 2, len - 2));
+    size_t n = 0;
+    unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
+    QByteArray b(reinterpret_cast<const char *>(raw), qsizetype(n));
+    PQfreemem(raw);
+    return b;
+}
+
+// The value of type t at s, handed to `take` as the type it is held in.
+template <class Take>
+static auto convert(FieldType t, const char *s, int len, const QTimeZone &zone, Take &&take)
+{
+    switch (t) {
+    case FieldType::Boolean: return take(len > 0 && s[0] == 't');
+    case FieldType::Integer: return take(int(parseNumber(s, len)));
+    case FieldType::Float: return take(parseNumber(s, len));
+    case FieldType::Date:
+    case FieldType::DateTime: return take(parseServerDateTime(s, len, zone));
+    case FieldType::Blob: return take(parseBytea(s, len));
+    default: return take(QString::fromUtf8(s, len));
+    }
+}
+
+void readServerValue(QVariant &slot, FieldType t, const char *s, int len, const QTimeZone &zone)
+{
+    convert(t, s, len, zone, [&slot](auto &&v) { slot.setValue(std::forward<decltype(v)>(v)); });
 }
 
 QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &zone)
 {
-    switch (t) {
-    case FieldType::Boolean: return QVariant(len > 0 && s[0] == 't');
-    case FieldType::Integer:
-    case FieldType::Float: return parseNumber(t, s, len);
-    case FieldType::Date:
-    case FieldType::DateTime: return QVariant(parseServerDateTime(s, len, zone));
-    case FieldType::Blob:
-        if (len >= 2 && s[0] == '\\' && s[1] == 'x')
-            return QVariant(QByteArray::fromHex(QByteArray::fromRawData(s + 2, len - 2)));
-        {
-            size_t n = 0;
-            unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
-            QByteArray b(reinterpret_cast<const char *>(raw), qsizetype(n));
-            PQfreemem(raw);
-            return QVariant(b);
-        }
-    default: return QVariant(QString::fromUtf8(s, len));
-    }
+    return convert(t, s, len, zone, [](const auto &v) { return QVariant(v); });
 }
 
 QTimeZone DayMemo::systemZone(quint64 *generation)
@@ -144,18 +157,18 @@ QTimeZone DayMemo::systemZone(quint64 *generation)
     return m_zone;
 }
 
-QVariant DayMemo::value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone)
+QDateTime DayMemo::value(quint64 generation, const char *s, int len, const QTimeZone &zone)
 {
     const bool midnight = len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0);
     if (!midnight || generation == 0 || generation != m_generation)
-        return parseServerValue(t, s, len, zone);
+        return parseServerDateTime(s, len, zone);
     int day = 0;
     for (int i = 0; i < 10; ++i) {
         if (i == 4 || i == 7) {
             if (s[i] != '-')
-                return parseServerValue(t, s, len, zone);
+                return parseServerDateTime(s, len, zone);
         } else if (s[i] < '0' || s[i] > '9') {
-            return parseServerValue(t, s, len, zone);
+            return parseServerDateTime(s, len, zone);
         } else {
             day = day * 10 + (s[i] - '0');
         }
@@ -165,7 +178,7 @@ QVariant DayMemo::value(quint64 generation, FieldType t, const char *s, int len,
         return *found;
     if (m_days.size() >= MaxDays)
         m_days.clear();
-    return *m_days.insert(day, parseServerValue(t, s, len, zone));
+    return *m_days.insert(day, parseServerDateTime(s, len, zone));
 }
 
 } // namespace db

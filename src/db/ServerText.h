@@ -1,6 +1,7 @@
 #pragma once
 #include "Database.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTimeZone>
@@ -14,9 +15,12 @@ namespace db {
 // The module's type of a column of the given PostgreSQL type.
 FieldType typeOfOid(Oid oid);
 
-// A non-null value of len bytes in the server's text form, as a value of type t. A date
-// or timestamp is the wall-clock time it reads in `zone`, the system's
-// (QTimeZone::systemTimeZone(), as DayMemo::systemZone reads it).
+// A non-null value of len bytes in the server's text form, as a value of type t, written
+// into `slot`: in place when the slot already holds a value of that type, as a column read
+// row after row does. A date or timestamp is the wall-clock time it reads in `zone`, the
+// system's (QTimeZone::systemTimeZone(), as DayMemo::systemZone reads it).
+void readServerValue(QVariant &slot, FieldType t, const char *s, int len, const QTimeZone &zone);
+// The same value, as a new one.
 QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &zone);
 
 // The system's zone, in which a connection's statements read the server's dates and
@@ -33,11 +37,10 @@ public:
     // The system's zone, and in `generation` the memo's generation for it (0: none, when
     // the system names no valid zone). Another zone than the last empties the memo.
     QTimeZone systemZone(quint64 *generation);
-    // The value of the date or timestamp at s, of type t, in `zone`, the zone of
-    // `generation`: a day's midnight ("yyyy-MM-dd", alone or followed by " 00:00:00")
-    // from the memo; any other value, or any value when that generation is not the
-    // memo's, read directly (parseServerValue).
-    QVariant value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone);
+    // The date or timestamp at s in `zone`, the zone of `generation`: a day's midnight
+    // ("yyyy-MM-dd", alone or followed by " 00:00:00") from the memo; any other value, or
+    // any value when that generation is not the memo's, read directly.
+    QDateTime value(quint64 generation, const char *s, int len, const QTimeZone &zone);
 
 private:
     static constexpr int MaxDays = 8192; // 22 years of days; a memo past it starts again
@@ -45,7 +48,7 @@ private:
     QByteArray m_tz;           // TZ when the zone was read
     QElapsedTimer m_read;      // since the zone was read
     quint64 m_generation = 0;
-    QHash<int, QVariant> m_days; // yyyymmdd: the day's midnight
+    QHash<int, QDateTime> m_days; // yyyymmdd: the day's midnight
 };
 
 } // namespace db
