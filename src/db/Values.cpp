@@ -32,6 +32,10 @@ static QString numberText(double v, QChar decimal)
 {
     if (std::isnan(v) || std::isinf(v))
         return QString::number(v);
+    // A whole number below 10^15 (the ERP's codes, keys, years and quantities), as its
+    // digits: what 15 significant digits give, without the shortest-digits search.
+    if (v == std::trunc(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v)))
+        return QString::number(qint64(v));
     QString s = QString::number(v, 'g', 15);
     if (s.contains(QLatin1Char('e'))) {
         // Large or tiny numbers: write them out in full, as a person would type them.
@@ -52,8 +56,26 @@ static QString dateText(const QDateTime &dt, bool iso)
 {
     if (!dt.isValid())
         return {};
-    if (iso)
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (iso) {
+        // yyyy-MM-dd HH:mm:ss.zzz, written out: parsing the format costs more than the value.
+        const QDate d = dt.date();
+        const QTime t = dt.time();
+        if (d.year() < 1 || d.year() > 9999)
+            return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        char text[] = "0000-00-00 00:00:00.000";
+        const auto put = [&text](int at, int value, int width) {
+            for (int i = width - 1; i >= 0; --i, value /= 10)
+                text[at + i] = char('0' + value % 10);
+        };
+        put(0, d.year(), 4);
+        put(5, d.month(), 2);
+        put(8, d.day(), 2);
+        put(11, t.hour(), 2);
+        put(14, t.minute(), 2);
+        put(17, t.second(), 2);
+        put(20, t.msec(), 3);
+        return QString::fromLatin1(text, 23);
+    }
     if (dt.time() == QTime(0, 0))
         return dt.toString(QString::fromLatin1(ShortDateFormat));
     return dt.toString(QString::fromLatin1(ShortDateFormat) + QStringLiteral(" HH:mm:ss"));
