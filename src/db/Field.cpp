@@ -134,7 +134,8 @@ bool Field::modified() const
 {
     if (m_query->state() != Query::State::Edit && m_query->state() != Query::State::Insert)
         return false;
-    if (size_t(m_index) < m_query->m_buffer.blobChanged.size() && m_query->m_buffer.blobChanged[size_t(m_index)])
+    const Query::Row::Values *buffer = m_query->m_buffer.values.get();
+    if (buffer && size_t(m_index) < buffer->blobChanged.size() && buffer->blobChanged[size_t(m_index)])
         return true;
     return false;
 }

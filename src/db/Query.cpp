@@ -231,8 +231,8 @@ static inline bool sameText(const char *a, const char *b, int len)
 
 QVariant Query::stored(const Row &row, int col, bool original) const
 {
-    if (!row.cur.empty())
-        return original ? row.orig[size_t(col)] : row.cur[size_t(col)];
+    if (const Row::Values *v = row.values.get())
+        return original ? v->orig[size_t(col)] : v->cur[size_t(col)];
     PGresult *res = m_results[size_t(row.result)].get();
     const char *s = PQgetvalue(res, row.index, col);
     const int len = PQgetlength(res, row.index, col);
@@ -283,13 +283,14 @@ const QTimeZone &Query::zone() const
 
 void Query::materialize(Row &row) const
 {
-    if (!row.cur.empty() || row.result < 0)
+    if (row.values.get() || row.result < 0)
         return;
     std::vector<QVariant> values(m_fields.size());
     for (int c = 0; c < int(m_fields.size()); ++c)
         values[size_t(c)] = stored(row, c);
-    row.orig = values;
-    row.cur = std::move(values);
+    Row::Values &v = row.values.make();
+    v.orig = values;
+    v.cur = std::move(values);
 }
 
 void Query::setPacketRecords(int n)
@@ -587,14 +588,14 @@ QVariant Query::valueAt(int row, int col) const
     if (row < 0 || row >= int(m_rows.size()) || col < 0 || col >= int(m_fields.size()))
         return {};
     if (row == m_cur && (m_state == State::Edit || m_state == State::Insert))
-        return m_buffer.cur[size_t(col)];
+        return m_buffer.values.get()->cur[size_t(col)];
     return stored(m_rows[size_t(row)], col);
 }
 
 QVariant Query::currentValue(int col) const
 {
     if (m_state == State::Edit || m_state == State::Insert)
-        return m_buffer.cur[size_t(col)];
+        return m_buffer.values.get()->cur[size_t(col)];
     if (m_cur < 0 || m_cur >= int(m_rows.size()))
         return {};
     return stored(m_rows[size_t(m_cur)], col);
@@ -613,9 +614,10 @@ void Query::setCurrentValue(int col, const QVariant &v)
 {
     if (m_state != State::Edit && m_state != State::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
-    QVariant &slot = m_buffer.cur[size_t(col)];
+    Row::Values &buffer = *m_buffer.values.get();
+    QVariant &slot = buffer.cur[size_t(col)];
     if (m_fields[size_t(col)]->isBlob())
-        m_buffer.blobChanged[size_t(col)] = true;
+        buffer.blobChanged[size_t(col)] = true;
     if (slot == v && slot.isNull() == v.isNull())
         return;
     slot = v;
@@ -634,13 +636,14 @@ void Query::insertRow(bool atEnd)
     // Where the row goes is known once the row being edited is posted.
     const int at = atEnd ? int(m_rows.size()) : std::max(m_cur, 0);
     Row r;
-    r.cur.resize(m_fields.size());
-    r.orig.resize(m_fields.size());
-    r.status = RowStatus::Inserted;
+    Row::Values &v = r.values.make();
+    v.cur.resize(m_fields.size());
+    v.orig.resize(m_fields.size());
+    v.status = RowStatus::Inserted;
     emit rowAboutToBeInserted(at);
     m_rows.insert(m_rows.begin() + at, r);
     m_buffer = r;
-    m_buffer.blobChanged.assign(m_fields.size(), false);
+    m_buffer.values.get()->blobChanged.assign(m_fields.size(), false);
     m_cur = at;
     m_eof = m_bof = false;
     emit rowInserted(at);
@@ -663,7 +666,7 @@ void Query::edit()
         beforeEdit(*this);
     materialize(m_rows[size_t(m_cur)]);
     m_buffer = m_rows[size_t(m_cur)];
-    m_buffer.blobChanged.assign(m_fields.size(), false);
+    m_buffer.values.get()->blobChanged.assign(m_fields.size(), false);
     setState(State::Edit);
     if (afterEdit)
         afterEdit(*this);
@@ -675,11 +678,11 @@ void Query::post()
         return;
     if (beforePost)
         beforePost(*this);
-    Row &row = m_rows[size_t(m_cur)];
-    materialize(row);
+    materialize(m_rows[size_t(m_cur)]);
+    Row::Values &row = *m_rows[size_t(m_cur)].values.get();
     const bool inserting = m_state == State::Insert;
     const std::vector<QVariant> before = row.cur;
-    row.cur = m_buffer.cur;
+    row.cur = m_buffer.values.get()->cur;
     if (!inserting && row.status == RowStatus::Unmodified)
         row.status = RowStatus::Modified;
     if (row.seq == 0)
@@ -754,12 +757,13 @@ void Query::deleteRecord()
     const int at = m_cur;
     materialize(m_rows[size_t(at)]);
     Row row = m_rows[size_t(at)];
+    Row::Values &v = *row.values.get();
     if (!m_cachedUpdates && m_update) {
-        applyRow(UpdateKind::Delete, row.cur, row.orig);
-    } else if (row.status != RowStatus::Inserted) {
-        if (row.seq == 0)
-            row.seq = ++m_seq;
-        m_deleted.push_back(row);
+        applyRow(UpdateKind::Delete, v.cur, v.orig);
+    } else if (v.status != RowStatus::Inserted) {
+        if (v.seq == 0)
+            v.seq = ++m_seq;
+        m_deleted.push_back(std::move(row));
     }
     emit rowAboutToBeRemoved(at);
     m_rows.erase(m_rows.begin() + at);
@@ -778,7 +782,7 @@ Query::RowStatus Query::rowStatus() const
 {
     if (m_cur < 0 || m_cur >= int(m_rows.size()))
         return RowStatus::Unmodified;
-    return m_rows[size_t(m_cur)].status;
+    return m_rows[size_t(m_cur)].status();
 }
 
 Query::RecordState Query::recordState() const
@@ -798,7 +802,7 @@ Query::RecordState Query::recordState() const
 void Query::restoreRecordState(const RecordState &s)
 {
     if (!active() || s.row < 0 || s.rows != int(m_rows.size()) || s.row >= int(m_rows.size())
-        || s.stored.cur.size() != m_fields.size())
+        || !s.stored.values.get() || s.stored.values.get()->cur.size() != m_fields.size())
         throw Error(QStringLiteral("%1: the record can no longer be restored").arg(objectName()));
     m_rows[size_t(s.row)] = s.stored;
     m_buffer = s.buffer;

@@ -270,21 +270,51 @@ signals:
 private:
     friend class Field;
     friend class UpdateSql;
+    // Owns a T that is copied with it, and costs a pointer when there is none.
+    template <class T>
+    class Deep {
+    public:
+        Deep() = default;
+        Deep(const Deep &o) : m_p(o.m_p ? std::make_unique<T>(*o.m_p) : nullptr) {}
+        Deep(Deep &&) noexcept = default;
+        Deep &operator=(const Deep &o)
+        {
+            m_p = o.m_p ? std::make_unique<T>(*o.m_p) : nullptr;
+            return *this;
+        }
+        Deep &operator=(Deep &&) noexcept = default;
+        T *get() const { return m_p.get(); }
+        T &make()
+        {
+            if (!m_p)
+                m_p = std::make_unique<T>();
+            return *m_p;
+        }
+
+    private:
+        std::unique_ptr<T> m_p;
+    };
     // A row of the result, or one inserted by the user. A row read from the server keeps
     // its values where libpq received them (result and index in m_results) and converts
-    // a value only when somebody asks for it; `cur` and `orig` are filled once the row is
-    // edited (materialize()), and always for an inserted row.
+    // a value only when somebody asks for it: a list of thousands holds two numbers a row.
+    // Its Values are made once the row is edited (materialize()), and always for an
+    // inserted row or the record being edited.
     struct Row {
+        struct Values {
+            std::vector<QVariant> cur;
+            std::vector<QVariant> orig;
+            RowStatus status = RowStatus::Unmodified;
+            quint64 seq = 0; // order of the first pending change
+            std::vector<bool> blobChanged;
+            // Values the update statement returned (the new row version), written into
+            // the row when the save is committed.
+            std::vector<std::pair<int, QVariant>> returned;
+        };
         int result = -1;
         int index = -1;
-        std::vector<QVariant> cur;
-        std::vector<QVariant> orig;
-        RowStatus status = RowStatus::Unmodified;
-        quint64 seq = 0;     // order of the first pending change
-        std::vector<bool> blobChanged;
-        // Values the update statement returned (the new row version), written into the
-        // row when the save is committed.
-        std::vector<std::pair<int, QVariant>> returned;
+        Deep<Values> values;
+        RowStatus status() const { return values.get() ? values.get()->status : RowStatus::Unmodified; }
+        quint64 seq() const { return values.get() ? values.get()->seq : 0; }
     };
 
 public:

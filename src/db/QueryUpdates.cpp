@@ -26,9 +26,9 @@ bool Query::updatesPending() const
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Row &r = m_rows[i];
         // A record being inserted is no update until it is posted.
-        if (m_state == State::Insert && int(i) == m_cur && r.seq == 0)
+        if (m_state == State::Insert && int(i) == m_cur && r.seq() == 0)
             continue;
-        if (r.status != RowStatus::Unmodified)
+        if (r.status() != RowStatus::Unmodified)
             return true;
     }
     return false;
@@ -68,7 +68,7 @@ void Query::addReturnedValue(const QString &fieldName, const QVariant &value)
         throw Error(QStringLiteral("%1: no current row").arg(objectName()));
     const int col = fieldByName(fieldName).index();
     materialize(m_rows[size_t(m_cur)]);
-    auto &returned = m_rows[size_t(m_cur)].returned;
+    auto &returned = m_rows[size_t(m_cur)].values.get()->returned;
     for (auto &r : returned)
         if (r.first == col) {
             r.second = value;
@@ -80,13 +80,14 @@ void Query::addReturnedValue(const QString &fieldName, const QVariant &value)
 void Query::applyUpdates()
 {
     checkBrowseMode();
-    struct Pending { quint64 seq; UpdateKind kind; Row *row; };
+    // A row with a change pending holds its values.
+    struct Pending { quint64 seq; UpdateKind kind; Row::Values *row; };
     std::vector<Pending> pending;
     for (Row &r : m_deleted)
-        pending.push_back({r.seq, UpdateKind::Delete, &r});
+        pending.push_back({r.seq(), UpdateKind::Delete, r.values.get()});
     for (Row &r : m_rows)
-        if (r.status != RowStatus::Unmodified)
-            pending.push_back({r.seq, r.status == RowStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &r});
+        if (r.status() != RowStatus::Unmodified)
+            pending.push_back({r.seq(), r.status() == RowStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, r.values.get()});
     std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) { return a.seq < b.seq; });
     for (const Pending &p : pending)
         p.row->returned.clear();
@@ -98,10 +99,11 @@ void Query::commitUpdates()
 {
     m_deleted.clear();
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row &r = m_rows[i];
+        Row::Values *v = m_rows[i].values.get();
+        if (!v) // as read: nothing pending
+            continue;
+        Row::Values &r = *v;
         const bool changed = !r.returned.empty();
-        if (changed)
-            materialize(r);
         for (const auto &[col, value] : r.returned)
             r.cur[size_t(col)] = value;
         r.returned.clear();
@@ -119,22 +121,20 @@ void Query::cancelUpdates()
         cancel();
     emit aboutToReset();
     std::vector<Row> kept;
-    for (Row &r : m_rows) {
-        if (r.status == RowStatus::Inserted)
-            continue;
-        r.cur = r.orig;
-        r.status = RowStatus::Unmodified;
-        r.seq = 0;
-        r.returned.clear();
+    const auto restore = [&kept](Row &r) {
+        if (Row::Values *v = r.values.get()) {
+            v->cur = v->orig;
+            v->status = RowStatus::Unmodified;
+            v->seq = 0;
+            v->returned.clear();
+        }
         kept.push_back(std::move(r));
-    }
-    for (Row &r : m_deleted) {
-        r.cur = r.orig;
-        r.status = RowStatus::Unmodified;
-        r.seq = 0;
-        r.returned.clear();
-        kept.push_back(std::move(r));
-    }
+    };
+    for (Row &r : m_rows)
+        if (r.status() != RowStatus::Inserted)
+            restore(r);
+    for (Row &r : m_deleted)
+        restore(r);
     m_deleted.clear();
     m_rows = std::move(kept);
     if (m_cur >= int(m_rows.size()))
