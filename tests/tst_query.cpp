@@ -31,6 +31,8 @@ private slots:
     void valuesAsRead();
     void timestampsInTheSystemZone_data();
     void timestampsInTheSystemZone();
+    void timestampsInAZoneOfOneOffset_data();
+    void timestampsInAZoneOfOneOffset();
     void restReadAtOnce_data();
     void restReadAtOnce();
     void valuesDownAColumn_data();
@@ -495,6 +497,56 @@ void tst_Query::timestampsInTheSystemZone()
         }
     }
     QVERIFY(local.offsetFromUtc() == -2 * 3600 || local.offsetFromUtc() == -3 * 3600);
+}
+
+// A system zone of one offset for all time is read through Qt's zone of that offset; any
+// other through its own rules. Either way a timestamp reads as the same instant, offset
+// and wall-clock time as in the system's zone itself, and a day added to it (across a
+// change of the zone's offsets) lands where the zone has it: a zone whose offset changed
+// once (as the zone database has it) is not taken for one of a single offset.
+void tst_Query::timestampsInAZoneOfOneOffset_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC0");
+    QTest::newRow("three hours behind, as a rule") << QByteArray("<-03>3");
+    QTest::newRow("five hours ahead, from the zone database") << QByteArray("Etc/GMT-5");
+    QTest::newRow("an offset that changed once") << QByteArray("Asia/Riyadh");
+    QTest::newRow("summer time") << QByteArray("Europe/Lisbon");
+}
+
+void tst_Query::timestampsInAZoneOfOneOffset()
+{
+    QFETCH(QByteArray, zone);
+    const bool tinhaFuso = qEnvironmentVariableIsSet("TZ");
+    const QByteArray fuso = qgetenv("TZ");
+    const auto restaura = qScopeGuard([&] {
+        if (tinhaFuso)
+            qputenv("TZ", fuso);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    qputenv("TZ", zone);
+    tzset();
+    const QTimeZone system = QTimeZone::systemTimeZone();
+    QVERIFY(system.isValid());
+    ModuleFixture f;
+    db::Query q;
+    q.setSql(QStringLiteral("select v from unnest(array['1900-06-01 12:00', '1940-06-01 12:00', '2018-01-10 12:00:00.250',"
+                            " '2018-07-10 00:00', '2026-10-25 01:30', '9999-06-30 23:59:59']::timestamp[]) v"));
+    q.open();
+    QCOMPARE(q.recordCount(), 6);
+    for (int i = 0; i < q.recordCount(); ++i) {
+        const QDateTime lido = q.valueAt(i, 0).toDateTime();
+        const QDateTime noFuso(lido.date(), lido.time(), system);
+        QCOMPARE(lido, noFuso);
+        QCOMPARE(lido.offsetFromUtc(), noFuso.offsetFromUtc());
+        for (int dias : {-20000, -200, 1, 200})
+            QCOMPARE(lido.addDays(dias).offsetFromUtc(), noFuso.addDays(dias).offsetFromUtc());
+    }
+    // The wall-clock times themselves, as the server wrote them.
+    QCOMPARE(q.valueAt(2, 0).toDateTime().time(), QTime(12, 0, 0, 250));
+    QCOMPARE(q.valueAt(5, 0).toDateTime().date(), QDate(9999, 6, 30));
 }
 
 // A list read in packets of 2 (7 rows, numbered 7 down to 1; row 4's text null) whose

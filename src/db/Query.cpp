@@ -256,7 +256,7 @@ QVariant Query::stored(const Row &row, int col, bool original) const
             last.len = len;
             // In place once the slot holds a value of the column's type.
             if (date && m_openOn)
-                last.value.setValue(m_openOn->days().value(m_dayGeneration, s, len, zone()));
+                last.value = m_openOn->days().value(m_dayGeneration, t, s, len, zone());
             else
                 readServerValue(last.value, t, s, len, date ? zone() : m_zone);
             return last.value;
@@ -266,7 +266,7 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     // A day through the connection's memo of the days read: lists repeat the same days row
     // after row and statement after statement.
     if (date && m_openOn)
-        return QVariant(m_openOn->days().value(m_dayGeneration, s, len, zone()));
+        return m_openOn->days().value(m_dayGeneration, t, s, len, zone());
     return parseServerValue(t, s, len, date ? zone() : m_zone);
 }
 

@@ -136,6 +136,24 @@ QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &
     return convert(t, s, len, zone, [](const auto &v) { return QVariant(v); });
 }
 
+// The zone to read in for the system's `zone`: when `zone` has had one offset for all time
+// and no summer time (UTC and the Etc zones, which servers and containers run in), Qt's zone
+// of that fixed offset, whose rules are the same and which Qt applies without searching the
+// zone's file (0.05 us a timestamp against 0.3 us here); otherwise `zone` itself.
+static QTimeZone readingZone(const QTimeZone &zone)
+{
+    if (zone.hasDaylightTime())
+        return zone;
+    const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), last(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC);
+    const int offset = zone.offsetFromUtc(first);
+    if (zone.offsetFromUtc(last) != offset)
+        return zone;
+    for (const QTimeZone::OffsetData &t : zone.transitions(first, last))
+        if (t.offsetFromUtc != offset || t.daylightTimeOffset != 0)
+            return zone;
+    return offset == 0 ? QTimeZone::utc() : QTimeZone(offset);
+}
+
 QTimeZone DayMemo::systemZone(quint64 *generation)
 {
     const QByteArray tz = qgetenv("TZ"); // under Qt's lock of the environment, as qputenv writes it
@@ -147,6 +165,7 @@ QTimeZone DayMemo::systemZone(quint64 *generation)
         }
         if (m_generation == 0 || !(zone == m_zone)) {
             m_zone = zone;
+            m_reading = readingZone(zone);
             m_days.clear();
             ++m_generation;
         }
@@ -154,21 +173,21 @@ QTimeZone DayMemo::systemZone(quint64 *generation)
         m_read.start();
     }
     *generation = m_generation;
-    return m_zone;
+    return m_reading;
 }
 
-QDateTime DayMemo::value(quint64 generation, const char *s, int len, const QTimeZone &zone)
+QVariant DayMemo::value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone)
 {
     const bool midnight = len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0);
     if (!midnight || generation == 0 || generation != m_generation)
-        return parseServerDateTime(s, len, zone);
+        return parseServerValue(t, s, len, zone);
     int day = 0;
     for (int i = 0; i < 10; ++i) {
         if (i == 4 || i == 7) {
             if (s[i] != '-')
-                return parseServerDateTime(s, len, zone);
+                return parseServerValue(t, s, len, zone);
         } else if (s[i] < '0' || s[i] > '9') {
-            return parseServerDateTime(s, len, zone);
+            return parseServerValue(t, s, len, zone);
         } else {
             day = day * 10 + (s[i] - '0');
         }
@@ -178,7 +197,7 @@ QDateTime DayMemo::value(quint64 generation, const char *s, int len, const QTime
         return *found;
     if (m_days.size() >= MaxDays)
         m_days.clear();
-    return *m_days.insert(day, parseServerDateTime(s, len, zone));
+    return *m_days.insert(day, parseServerValue(t, s, len, zone));
 }
 
 } // namespace db

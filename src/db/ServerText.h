@@ -37,18 +37,19 @@ public:
     // The system's zone, and in `generation` the memo's generation for it (0: none, when
     // the system names no valid zone). Another zone than the last empties the memo.
     QTimeZone systemZone(quint64 *generation);
-    // The date or timestamp at s in `zone`, the zone of `generation`: a day's midnight
-    // ("yyyy-MM-dd", alone or followed by " 00:00:00") from the memo; any other value, or
-    // any value when that generation is not the memo's, read directly.
-    QDateTime value(quint64 generation, const char *s, int len, const QTimeZone &zone);
+    // The date or timestamp at s, of type t, in `zone`, the zone of `generation`: a day's
+    // midnight ("yyyy-MM-dd", alone or followed by " 00:00:00") from the memo; any other
+    // value, or any value when that generation is not the memo's, read directly.
+    QVariant value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone);
 
 private:
     static constexpr int MaxDays = 8192; // 22 years of days; a memo past it starts again
-    QTimeZone m_zone;
+    QTimeZone m_zone;          // the system's, as last read
+    QTimeZone m_reading;       // the same rules, as the memo reads them (readingZone)
     QByteArray m_tz;           // TZ when the zone was read
     QElapsedTimer m_read;      // since the zone was read
     quint64 m_generation = 0;
-    QHash<int, QDateTime> m_days; // yyyymmdd: the day's midnight
+    QHash<int, QVariant> m_days; // yyyymmdd: the day's midnight
 };
 
 } // namespace db
