@@ -35,7 +35,9 @@ QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &
 class DayMemo {
 public:
     // The system's zone, and in `generation` the memo's generation for it (0: none, when
-    // the system names no valid zone). Another zone than the last empties the memo.
+    // the system names no valid zone). Another zone than the last empties the memo. A zone
+    // of one offset for all time and no summer time comes as Qt's zone of that offset: the
+    // same rules, applied without searching the zone's file at every timestamp.
     QTimeZone systemZone(quint64 *generation);
     // The date or timestamp at s, of type t, in `zone`, the zone of `generation`: a day's
     // midnight ("yyyy-MM-dd", alone or followed by " 00:00:00") from the memo; any other
