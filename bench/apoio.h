@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <malloc.h>
 
 #include <QDateTime>
 #include <algorithm>
@@ -228,9 +229,24 @@ void mede(benchmark::State &state, const std::string &caso, F &&uma)
         uma();
 }
 
+// The benchmarks' process, as the host it plays, keeps the memory it has taken. Left to
+// itself glibc hands the top of its heap back to the system whenever enough of it is free
+// (a statement's result cleared, a list closed) and takes it again at the next repetition,
+// faulting its pages in: a cost of kernel time that fell on one repetition and not another,
+// on the raw runs or the module's, depending on what had run before and how large the last
+// block freed was (glibc moves both thresholds after every large free). With both fixed,
+// each run pays for its own work, and the client CPU of the module and of raw libpq compare
+// as such. The module itself never touches the allocator's settings: they are its host's.
+inline void memoriaDoHospedeiro()
+{
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's largest on 64 bits
+}
+
 // main() of a benchmark: --explain runs `explica` instead of the timings.
 inline int principal(int argc, char **argv, const std::function<void()> &explica)
 {
+    memoriaDoHospedeiro();
     try {
         for (int i = 1; i < argc; ++i)
             if (std::strcmp(argv[i], "--explain") == 0) {
