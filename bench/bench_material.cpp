@@ -259,8 +259,8 @@ void BM_Pendentes(benchmark::State &state, bool bruta)
 BENCHMARK_CAPTURE(BM_Verificacao, query, false)->Apply([](auto *b) { apoio::porExecucao(b, 100); });
 BENCHMARK_CAPTURE(BM_Verificacao, libpq, true)->Apply([](auto *b) { apoio::porExecucao(b, 100); });
 BENCHMARK(BM_Etapa)->DenseRange(0, 4)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
-BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
-BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 15); });
+BENCHMARK_CAPTURE(BM_Pesquisa, query, false)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
+BENCHMARK_CAPTURE(BM_Pesquisa, libpq, true)->DenseRange(0, 3)->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK(BM_PesquisaEmPacotes)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Apply([](auto *b) { apoio::porExecucao(b, 40); });
 BENCHMARK_CAPTURE(BM_Pendentes, query, false)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });
 BENCHMARK_CAPTURE(BM_Pendentes, libpq, true)->Arg(1)->Arg(0)->Apply([](auto *b) { apoio::porExecucao(b); });

@@ -621,7 +621,8 @@ void tst_Query::restReadAtOnce()
 
 // A column read row after row, in packets of 7 (each packet its own result), forwards and
 // backwards: every value is the one the same row reads alone, whether the column repeats
-// its values, changes every one, or does one after the other, with nulls among them.
+// its values, changes every one, or does one after the other, with nulls among them, and
+// stays so while the rest are read.
 void tst_Query::valuesDownAColumn_data()
 {
     QTest::addColumn<QString>("expression"); // of g, 1 to 60
@@ -654,13 +655,20 @@ void tst_Query::valuesDownAColumn()
         alone.open();
         expected << portrait(alone.valueAt(0, 0));
     }
-    QStringList forwards, backwards;
+    // Every value is kept until all are read: one read later must not change one read before.
+    QVariantList forwards, backwards;
     for (q.first(); !q.eof(); q.next())
-        forwards << portrait(q.fieldByName(QStringLiteral("v")).value());
+        forwards << q.fieldByName(QStringLiteral("v")).value();
     for (int i = 59; i >= 0; --i)
-        backwards.prepend(portrait(q.valueAt(i, 1)));
-    QCOMPARE(forwards, expected);
-    QCOMPARE(backwards, expected);
+        backwards.prepend(q.valueAt(i, 1));
+    const auto portraits = [](const QVariantList &values) {
+        QStringList l;
+        for (const QVariant &v : values)
+            l << portrait(v);
+        return l;
+    };
+    QCOMPARE(portraits(forwards), expected);
+    QCOMPARE(portraits(backwards), expected);
 }
 
 QTEST_MAIN(tst_Query)
