@@ -356,6 +356,29 @@ QString portrait(const QVariant &v)
     default: return QStringLiteral("%1 %2").arg(QLatin1String(v.typeName()), v.toString());
     }
 }
+
+// TZ as a test sets it, and the process's own put back when the test ends.
+class FusoDoTeste {
+public:
+    FusoDoTeste() : m_tinha(qEnvironmentVariableIsSet("TZ")), m_original(qgetenv("TZ")) {}
+    ~FusoDoTeste()
+    {
+        if (m_tinha)
+            qputenv("TZ", m_original);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    void define(const QByteArray &fuso)
+    {
+        qputenv("TZ", fuso);
+        tzset();
+    }
+
+private:
+    bool m_tinha;
+    QByteArray m_original;
+};
 } // namespace
 
 // What a column of each type reads as: nulls, extremes, every date and numeric form.
@@ -466,24 +489,14 @@ void tst_Query::timestampsInTheSystemZone()
 {
     QFETCH(QString, expression);
     QFETCH(QDateTime, wallClock);
-    const bool tinhaFuso = qEnvironmentVariableIsSet("TZ");
-    const QByteArray fuso = qgetenv("TZ");
-    const auto restaura = qScopeGuard([&] {
-        if (tinhaFuso)
-            qputenv("TZ", fuso);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
-    qputenv("TZ", "UTC0");
-    tzset();
+    FusoDoTeste fuso;
+    fuso.define("UTC0");
     ModuleFixture f;
     db::Query q;
     q.setSql(QStringLiteral("select ") + expression + QStringLiteral(" v from generate_series(1, 2)"));
     q.open();
     QCOMPARE(q.valueAt(0, 0).toDateTime().offsetFromUtc(), 0);
-    qputenv("TZ", "BRT3BRST,M10.3.0/0,M2.3.0/0");
-    tzset();
+    fuso.define("BRT3BRST,M10.3.0/0,M2.3.0/0");
     const QDateTime local(wallClock.date(), wallClock.time());
     for (int abertura = 0; abertura < 2; ++abertura) { // the second opening reads what the first read
         q.close();
@@ -517,17 +530,8 @@ void tst_Query::timestampsInAZoneOfOneOffset_data()
 void tst_Query::timestampsInAZoneOfOneOffset()
 {
     QFETCH(QByteArray, zone);
-    const bool tinhaFuso = qEnvironmentVariableIsSet("TZ");
-    const QByteArray fuso = qgetenv("TZ");
-    const auto restaura = qScopeGuard([&] {
-        if (tinhaFuso)
-            qputenv("TZ", fuso);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
-    qputenv("TZ", zone);
-    tzset();
+    FusoDoTeste fuso;
+    fuso.define(zone);
     const QTimeZone system = QTimeZone::systemTimeZone();
     QVERIFY(system.isValid());
     ModuleFixture f;
