@@ -216,7 +216,7 @@ namespace {
 QString timeoutText(int ms) { return QString::number(ms) + QStringLiteral("ms"); }
 
 // Whether a reported setting's value is what the module needs.
-bool satisfies(const QByteArray &name, const QByteArray &current, const QByteArray &wanted)
+bool satisfies(QByteArrayView name, QByteArrayView current, QByteArrayView wanted)
 {
     if (name == "DateStyle")
         return current.startsWith(wanted);
@@ -256,12 +256,18 @@ void Database::pinSession()
 {
     if (m_timeZone.isEmpty())
         readTimeZone();
-    const std::pair<QByteArray, QByteArray> reported[] = {
+    const std::pair<const char *, QByteArrayView> reported[] = {
         {"standard_conforming_strings", "on"},
         {"client_encoding", "UTF8"},
         {"DateStyle", "ISO"},
         {"TimeZone", m_timeZone},
     };
+    const bool timeouts = std::none_of(m_pinned.begin(), m_pinned.end(), [](const Pinned &p) { return !p.reported; });
+    // Most statements find the session as the module left it: seen without a copy.
+    if (!timeouts && std::all_of(std::begin(reported), std::end(reported), [this](const auto &r) {
+            return r.second.isEmpty() || satisfies(r.first, PQparameterStatus(m_conn, r.first), r.second);
+        }))
+        return;
     QStringList targets;
     std::vector<BoundValue> params;
     auto bound = [&params](const QByteArray &v) {
@@ -269,7 +275,6 @@ void Database::pinSession()
         return QStringLiteral("$%1").arg(params.size());
     };
     std::vector<Pinned> added;
-    const bool timeouts = std::none_of(m_pinned.begin(), m_pinned.end(), [](const Pinned &p) { return !p.reported; });
     if (timeouts) {
         // Read before they are set: a select list is computed from left to right.
         targets << QStringLiteral("current_setting('lock_timeout')") << QStringLiteral("current_setting('statement_timeout')");
@@ -281,15 +286,15 @@ void Database::pinSession()
         }
     }
     for (const auto &[name, wanted] : reported) {
-        const QByteArray current = PQparameterStatus(m_conn, name.constData());
+        const QByteArray current = PQparameterStatus(m_conn, name);
         if (wanted.isEmpty() || satisfies(name, current, wanted))
             continue;
         auto it = std::find_if(m_pinned.begin(), m_pinned.end(), [&](const Pinned &p) { return p.name == name; });
         if (it != m_pinned.end())
             it->hostValue = current; // the host set its own value since: that one goes back
         else
-            added.push_back({name, current, wanted, true});
-        targets << QStringLiteral("set_config('%1', %2, false)").arg(QString::fromLatin1(name), bound(wanted));
+            added.push_back({name, current, wanted.toByteArray(), true});
+        targets << QStringLiteral("set_config('%1', %2, false)").arg(QString::fromLatin1(name), bound(wanted.toByteArray()));
     }
     if (targets.isEmpty())
         return;
