@@ -37,6 +37,7 @@ private slots:
     void restReadAtOnce();
     void valuesDownAColumn_data();
     void valuesDownAColumn();
+    void daysSharingASlot();
 };
 
 void tst_Query::namedParameters_data()
@@ -673,6 +674,19 @@ void tst_Query::valuesDownAColumn()
     };
     QCOMPARE(portraits(forwards), expected);
     QCOMPARE(portraits(backwards), expected);
+}
+
+// Two days whose midnights take the same slot of the connection's memo (five and a half
+// years apart), read in turns: each reads as itself.
+void tst_Query::daysSharingASlot()
+{
+    ModuleFixture f;
+    db::Query q;
+    q.setSql(QStringLiteral("select case when g % 2 = 0 then date '2024-01-01' else date '2029-07-03' end v"
+                            "  from generate_series(1, 6) g order by g"));
+    q.open();
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(q.valueAt(i, 0).toDateTime().date(), i % 2 == 0 ? QDate(2029, 7, 3) : QDate(2024, 1, 1));
 }
 
 QTEST_MAIN(tst_Query)

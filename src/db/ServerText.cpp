@@ -166,7 +166,7 @@ QTimeZone DayMemo::systemZone(quint64 *generation)
         if (m_generation == 0 || !(zone == m_zone)) {
             m_zone = zone;
             m_reading = readingZone(zone);
-            m_days.clear();
+            m_days.clear(); // made again, empty, at the next day read
             ++m_generation;
         }
         m_tz = tz;
@@ -181,23 +181,27 @@ QVariant DayMemo::value(quint64 generation, FieldType t, const char *s, int len,
     const bool midnight = len == 10 || (len == 19 && std::memcmp(s + 10, " 00:00:00", 9) == 0);
     if (!midnight || generation == 0 || generation != m_generation)
         return parseServerValue(t, s, len, zone);
-    int day = 0;
-    for (int i = 0; i < 10; ++i) {
-        if (i == 4 || i == 7) {
-            if (s[i] != '-')
-                return parseServerValue(t, s, len, zone);
-        } else if (s[i] < '0' || s[i] > '9') {
-            return parseServerValue(t, s, len, zone);
-        } else {
-            day = day * 10 + (s[i] - '0');
-        }
+    // yyyy-mm-dd, each digit checked.
+    const auto digit = [s](int i) { return unsigned(s[i] - '0'); };
+    bool digits = s[4] == '-' && s[7] == '-';
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        digits = digits && digit(i) < 10;
+    if (!digits)
+        return parseServerValue(t, s, len, zone);
+    const int year = int(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+    const int month = int(digit(5) * 10 + digit(6));
+    const int dayOfMonth = int(digit(8) * 10 + digit(9));
+    const int day = year * 10000 + month * 100 + dayOfMonth;
+    if (m_days.empty())
+        m_days.resize(Slots);
+    // Days in order take slots in order (31 to a month, 372 to a year), 5 years of them
+    // before one comes back to the same slot.
+    Day &slot = m_days[size_t(year * 372 + month * 31 + dayOfMonth) % Slots];
+    if (slot.key != day) {
+        slot.key = day;
+        slot.value = parseServerValue(t, s, len, zone);
     }
-    const auto found = m_days.constFind(day);
-    if (found != m_days.constEnd())
-        return *found;
-    if (m_days.size() >= MaxDays)
-        m_days.clear();
-    return *m_days.insert(day, parseServerValue(t, s, len, zone));
+    return slot.value;
 }
 
 } // namespace db

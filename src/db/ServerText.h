@@ -3,10 +3,10 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QTimeZone>
 #include <QVariant>
 #include <postgres_ext.h>
+#include <vector>
 
 // Values as the server writes them in its text form (ISO dates, bytea in hex or escape
 // form), read into the module's types.
@@ -45,13 +45,19 @@ public:
     QVariant value(quint64 generation, FieldType t, const char *s, int len, const QTimeZone &zone);
 
 private:
-    static constexpr int MaxDays = 8192; // 22 years of days; a memo past it starts again
+    // A day's midnight, kept in the slot its date gives (direct-mapped: a day found in one
+    // comparison; another day of the same slot takes its place).
+    struct Day {
+        int key = 0; // yyyymmdd; 0: none
+        QVariant value;
+    };
+    static constexpr size_t Slots = 2048;
     QTimeZone m_zone;          // the system's, as last read
     QTimeZone m_reading;       // the same rules, as the memo reads them (readingZone)
     QByteArray m_tz;           // TZ when the zone was read
     QElapsedTimer m_read;      // since the zone was read
     quint64 m_generation = 0;
-    QHash<int, QVariant> m_days; // yyyymmdd: the day's midnight
+    std::vector<Day> m_days;   // Slots of them once a day is read
 };
 
 } // namespace db
