@@ -8,6 +8,7 @@
 #include "Values.h"
 
 #include <QHash>
+#include <QMetaMethod>
 #include <QMutex>
 #include <algorithm>
 #include <array>
@@ -501,6 +502,18 @@ void Query::setState(State s)
     emit stateChanged();
 }
 
+void Query::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Query::currentChanged))
+        ++m_currentListeners;
+}
+
+void Query::disconnectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Query::currentChanged) && m_currentListeners > 0)
+        --m_currentListeners;
+}
+
 void Query::setCurrent(int row, bool notify)
 {
     if (row == m_cur)
@@ -508,7 +521,8 @@ void Query::setCurrent(int row, bool notify)
     if (notify && beforeScroll)
         beforeScroll(*this);
     m_cur = row;
-    emit currentChanged(m_cur);
+    if (m_currentListeners > 0)
+        emit currentChanged(m_cur);
     if (notify && afterScroll)
         afterScroll(*this);
 }

@@ -267,6 +267,12 @@ signals:
     void currentChanged(int row);
     void fieldChanged(int row, int column);
 
+protected:
+    // Counting what listens to currentChanged, which a walk through the rows emits at every
+    // row (a loop over a lookup's rows has no listener, a screen's data source has one).
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 private:
     friend class Field;
     friend class UpdateSql;
@@ -394,6 +400,9 @@ private:
     UpdateSql *m_update = nullptr;
     quint64 m_seq = 0;
     int m_controlsDisabled = 0;
+    // Connections to currentChanged made and not yet undone; a disconnection Qt does not
+    // name leaves it as it was, so that it may count too many, never too few.
+    int m_currentListeners = 0;
     QPointer<Database> m_openOn;
     int m_packetRecords = 0;
     QString m_cursorName;         // this query's own, the same at every opening
