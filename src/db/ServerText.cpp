@@ -199,9 +199,9 @@ QVariant DayMemo::value(quint64 generation, FieldType t, const char *s, int len,
     Day &slot = m_days[size_t(year * 372 + month * 31 + dayOfMonth) % Slots];
     if (slot.key != day) {
         slot.key = day;
-        slot.value = parseServerValue(t, s, len, zone);
+        slot.value = parseServerDateTime(s, len, zone);
     }
-    return slot.value;
+    return QVariant(slot.value);
 }
 
 } // namespace db

@@ -46,10 +46,11 @@ public:
 
 private:
     // A day's midnight, kept in the slot its date gives (direct-mapped: a day found in one
-    // comparison; another day of the same slot takes its place).
+    // comparison; another day of the same slot takes its place). As a QDateTime rather than
+    // the QVariant handed out: 16 bytes a slot, the whole memo within a core's first cache.
     struct Day {
         int key = 0; // yyyymmdd; 0: none
-        QVariant value;
+        QDateTime value;
     };
     static constexpr size_t Slots = 2048;
     QTimeZone m_zone;          // the system's, as last read
