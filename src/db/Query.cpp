@@ -187,6 +187,8 @@ void Query::open()
         }
     }
     m_lastRead.resize(size_t(cols));
+    for (int c = 0; c < cols; ++c)
+        m_lastRead[size_t(c)].type = m_fields[size_t(c)]->dataType();
     readRows(std::move(r));
     m_openOn = d;
     d->registerDataSet(this);
@@ -240,9 +242,9 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     // libpq gives a null as an empty text: only an empty text may be one.
     if (len == 0 && PQgetisnull(res, row.index, col))
         return {};
-    const FieldType t = m_fields[size_t(col)]->dataType();
-    const bool date = t == FieldType::Date || t == FieldType::DateTime;
     LastRead &last = m_lastRead[size_t(col)];
+    const FieldType t = last.type;
+    const bool date = t == FieldType::Date || t == FieldType::DateTime;
     if (last.mode != LastRead::Direct && t != FieldType::Blob) { // a blob is read once, and too large to keep twice
         const bool same = len == last.len && sameText(s, last.text, len);
         if (last.mode == LastRead::Probing) {

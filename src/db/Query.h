@@ -382,6 +382,7 @@ private:
         enum Mode { Probing, Keeping, Direct };
         static constexpr int Probes = 8;        // values read before a column's mode is decided
         static constexpr int RepeatsToKeep = 2; // repeats among them that keep the last value
+        FieldType type = FieldType::Unknown; // the column's, kept beside what is read of it
         Mode mode = Probing;
         int probes = 0;
         int repeats = 0;
