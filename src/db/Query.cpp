@@ -70,32 +70,20 @@ static ParsedSql parsedStatement(const QStringList &lines)
     static QHash<QString, ParsedSql> parsed;
     static std::array<std::pair<QStringList, ParsedSql>, 16> recent;
     static size_t nextRecent = 0;
-    {
-        const QMutexLocker locked(&lock);
-        for (const auto &[l, p] : recent)
-            if (!l.isEmpty() && l == lines)
-                return p;
-    }
-    const QString sql = lines.join(QLatin1Char('\n'));
-    ParsedSql p;
-    bool found = false;
-    {
-        const QMutexLocker locked(&lock);
-        const auto it = parsed.constFind(sql);
-        if ((found = it != parsed.constEnd()))
-            p = *it;
-    }
-    if (!found)
-        p = parseNamedParameters(sql);
     const QMutexLocker locked(&lock);
-    if (!found) {
+    for (const auto &[l, p] : recent)
+        if (!l.isEmpty() && l == lines)
+            return p;
+    const QString sql = lines.join(QLatin1Char('\n'));
+    auto it = parsed.constFind(sql);
+    if (it == parsed.constEnd()) {
         if (parsed.size() >= 512)
             parsed.clear();
-        parsed.insert(sql, p);
+        it = parsed.insert(sql, parseNamedParameters(sql));
     }
-    recent[nextRecent] = {lines, p};
+    recent[nextRecent] = {lines, *it};
     nextRecent = (nextRecent + 1) % recent.size();
-    return p;
+    return *it;
 }
 
 void Query::reparse()
@@ -169,7 +157,6 @@ void Query::open()
     m_fields.clear();
     m_fieldIndex.clear();
     m_zone = QTimeZone(); // taken again at the opening's first date (zone())
-    m_lastRead.clear();
     m_results.clear();
     m_rows.clear();
     m_deleted.clear();
@@ -186,9 +173,13 @@ void Query::open()
             m_fields.back()->setDisplayFormat(look->second);
         }
     }
-    m_lastRead.resize(size_t(cols));
-    for (int c = 0; c < cols; ++c)
-        m_lastRead[size_t(c)].type = m_fields[size_t(c)]->dataType();
+    m_lastRead.assign(size_t(cols), LastRead());
+    for (int c = 0; c < cols; ++c) {
+        LastRead &last = m_lastRead[size_t(c)];
+        last.type = m_fields[size_t(c)]->dataType();
+        if (last.type == FieldType::Blob) // read once, and too large to keep twice
+            last.mode = LastRead::Direct;
+    }
     readRows(std::move(r));
     m_openOn = d;
     d->registerDataSet(this);
@@ -220,18 +211,6 @@ void Query::readRows(Result &&r)
     }
 }
 
-// Whether the len bytes at a and b are the same: the short values that make most of a
-// list compared in place, longer ones by memcmp.
-static inline bool sameText(const char *a, const char *b, int len)
-{
-    if (len > 16)
-        return std::memcmp(a, b, size_t(len)) == 0;
-    for (int i = 0; i < len; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 QVariant Query::stored(const Row &row, int col, bool original) const
 {
     if (const Row::Values *v = row.values.get())
@@ -243,34 +222,34 @@ QVariant Query::stored(const Row &row, int col, bool original) const
     if (len == 0 && PQgetisnull(res, row.index, col))
         return {};
     LastRead &last = m_lastRead[size_t(col)];
-    const FieldType t = last.type;
-    const bool date = t == FieldType::Date || t == FieldType::DateTime;
-    if (last.mode != LastRead::Direct && t != FieldType::Blob) { // a blob is read once, and too large to keep twice
-        const bool same = len == last.len && sameText(s, last.text, len);
-        if (last.mode == LastRead::Probing) {
-            last.repeats += same;
-            if (++last.probes == LastRead::Probes)
-                last.mode = last.repeats >= LastRead::RepeatsToKeep ? LastRead::Keeping : LastRead::Direct;
-        }
-        if (same)
-            return last.value;
-        if (last.mode != LastRead::Direct) {
-            last.text = s;
-            last.len = len;
-            // In place once the slot holds a value of the column's type.
-            if (date && m_openOn)
-                last.value = m_openOn->days().value(m_dayGeneration, t, s, len, zone());
-            else
-                readServerValue(last.value, t, s, len, date ? zone() : m_zone);
-            return last.value;
-        }
-        last.value = QVariant();
+    if (last.mode == LastRead::Direct)
+        return converted(last.type, s, len);
+    const bool same = len == last.len && std::memcmp(s, last.text, size_t(len)) == 0;
+    if (last.mode == LastRead::Probing) {
+        last.repeats += same;
+        if (++last.probes == LastRead::Probes)
+            last.mode = last.repeats >= LastRead::RepeatsToKeep ? LastRead::Keeping : LastRead::Direct;
     }
-    // A day through the connection's memo of the days read: lists repeat the same days row
+    if (same)
+        return last.value;
+    if (last.mode == LastRead::Direct) {
+        last.value = QVariant();
+        return converted(last.type, s, len);
+    }
+    last.text = s;
+    last.len = len;
+    last.value = converted(last.type, s, len);
+    return last.value;
+}
+
+QVariant Query::converted(FieldType t, const char *s, int len) const
+{
+    if (t != FieldType::Date && t != FieldType::DateTime)
+        return parseServerValue(t, s, len, m_zone);
+    // Through the connection's memo of the days read: lists repeat the same days row
     // after row and statement after statement.
-    if (date && m_openOn)
-        return m_openOn->days().value(m_dayGeneration, t, s, len, zone());
-    return parseServerValue(t, s, len, date ? zone() : m_zone);
+    const QTimeZone &z = zone();
+    return m_openOn ? m_openOn->days().value(m_dayGeneration, t, s, len, z) : parseServerValue(t, s, len, z);
 }
 
 const QTimeZone &Query::zone() const

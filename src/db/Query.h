@@ -348,6 +348,8 @@ private:
     void readRows(Result &&r);
     // The value of a column of a row as read (original) or as changed since.
     QVariant stored(const Row &row, int col, bool original = false) const;
+    // A non-null value of a column of type t as the server wrote it, dates in zone().
+    QVariant converted(FieldType t, const char *s, int len) const;
     // The zone the server's timestamps are read in: the system's, taken at the opening's first date.
     const QTimeZone &zone() const;
     // Fills the row's values from the result it was read into.
@@ -377,7 +379,8 @@ private:
     // company, the warehouse, a situation, a name, a day), and the same text as the last one
     // read is not converted again. Whether a column repeats is seen in its first values read:
     // one whose values keep changing (a key, a name) reads every value directly, as comparing
-    // and keeping them would cost more than it saves. Emptied at every opening and closing.
+    // and keeping them would cost more than it saves; a blob is never kept. Made anew at every
+    // opening, emptied at closing.
     struct LastRead {
         enum Mode { Probing, Keeping, Direct };
         static constexpr int Probes = 8;        // values read before a column's mode is decided

@@ -111,29 +111,17 @@ static QByteArray parseBytea(const char *s, int len)
     return b;
 }
 
-// The value of type t at s, handed to `take` as the type it is held in.
-template <class Take>
-static auto convert(FieldType t, const char *s, int len, const QTimeZone &zone, Take &&take)
-{
-    switch (t) {
-    case FieldType::Boolean: return take(len > 0 && s[0] == 't');
-    case FieldType::Integer: return take(int(parseNumber(s, len)));
-    case FieldType::Float: return take(parseNumber(s, len));
-    case FieldType::Date:
-    case FieldType::DateTime: return take(parseServerDateTime(s, len, zone));
-    case FieldType::Blob: return take(parseBytea(s, len));
-    default: return take(QString::fromUtf8(s, len));
-    }
-}
-
-void readServerValue(QVariant &slot, FieldType t, const char *s, int len, const QTimeZone &zone)
-{
-    convert(t, s, len, zone, [&slot](auto &&v) { slot.setValue(std::forward<decltype(v)>(v)); });
-}
-
 QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &zone)
 {
-    return convert(t, s, len, zone, [](const auto &v) { return QVariant(v); });
+    switch (t) {
+    case FieldType::Boolean: return QVariant(len > 0 && s[0] == 't');
+    case FieldType::Integer: return QVariant(int(parseNumber(s, len)));
+    case FieldType::Float: return QVariant(parseNumber(s, len));
+    case FieldType::Date:
+    case FieldType::DateTime: return QVariant(parseServerDateTime(s, len, zone));
+    case FieldType::Blob: return QVariant(parseBytea(s, len));
+    default: return QVariant(QString::fromUtf8(s, len));
+    }
 }
 
 // The zone to read in for the system's `zone`: when `zone` has had one offset for all time

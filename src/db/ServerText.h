@@ -15,12 +15,9 @@ namespace db {
 // The module's type of a column of the given PostgreSQL type.
 FieldType typeOfOid(Oid oid);
 
-// A non-null value of len bytes in the server's text form, as a value of type t, written
-// into `slot`: in place when the slot already holds a value of that type, as a column read
-// row after row does. A date or timestamp is the wall-clock time it reads in `zone`, the
-// system's (QTimeZone::systemTimeZone(), as DayMemo::systemZone reads it).
-void readServerValue(QVariant &slot, FieldType t, const char *s, int len, const QTimeZone &zone);
-// The same value, as a new one.
+// A non-null value of len bytes in the server's text form, as a value of type t. A date
+// or timestamp is the wall-clock time it reads in `zone`, the system's (as
+// DayMemo::systemZone reads it).
 QVariant parseServerValue(FieldType t, const char *s, int len, const QTimeZone &zone);
 
 // The system's zone, in which a connection's statements read the server's dates and
